@@ -1,0 +1,1 @@
+# entry model target: calculator_screen_state

@@ -1,0 +1,1 @@
+# widget target: calculator_screen
