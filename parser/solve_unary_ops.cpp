@@ -1,0 +1,86 @@
+#include <string>
+
+#include "math_lib_operations/functions.h"
+#include "math_lib_operations/generic_failure.h"
+#include "math_lib_operations/number_text.h"
+#include "parser.h"
+
+namespace {
+
+constexpr const char* kFactorialBoundaries = "+-*/%)!";
+
+// The text written so far: finished pieces plus the characters after them.
+class UnaryOpsOutput {
+ public:
+  void addChar(char c) { chars_ += c; }
+
+  void addValue(mpq_class value) {
+    flushChars();
+    pieces_.push_back(Piece::number(std::move(value)));
+  }
+
+  // Removes and returns the operand of a "!" that follows the text so far:
+  // everything after the nearest factorial boundary, or all of it.
+  std::string takeFactorialOperand() {
+    std::size_t boundary = chars_.find_last_of(kFactorialBoundaries);
+    while (boundary == std::string::npos && !pieces_.empty()) {
+      chars_.insert(0, pieces_.back().chars());
+      pieces_.pop_back();
+      boundary = chars_.find_last_of(kFactorialBoundaries);
+    }
+    const std::size_t start = boundary == std::string::npos ? 0 : boundary + 1;
+    std::string operand = chars_.substr(start);
+    chars_.erase(start);
+    return operand;
+  }
+
+  WorkingText take() {
+    flushChars();
+    return std::move(pieces_);
+  }
+
+ private:
+  void flushChars() {
+    if (chars_.empty()) return;
+    pieces_.push_back(Piece::text(std::move(chars_)));
+    chars_.clear();
+  }
+
+  WorkingText pieces_;
+  std::string chars_;
+};
+
+std::size_t findOrFail(std::string_view text, char c, std::size_t from) {
+  const std::size_t found = text.find(c, from);
+  if (found == std::string_view::npos) throw mlo::GenericFailure("incomplete function");
+  return found;
+}
+
+}  // namespace
+
+WorkingText Parser::SolveUnaryOps(std::string_view text) {
+  UnaryOpsOutput out;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (c == 'p' || c == 'r') {
+      const std::size_t open = findOrFail(text, '(', i);
+      const std::size_t semi = findOrFail(text, ';', open + 1);
+      const std::size_t close = findOrFail(text, ')', semi + 1);
+      const mpq_class first = mlo::parseNumber(text.substr(open + 1, semi - open - 1));
+      const mpz_class second = mlo::parseWholeNumber(text.substr(semi + 1, close - semi - 1));
+      out.addValue(c == 'p' ? mlo::Power(first, second) : mlo::Root(first, second));
+      i = close + 1;
+    } else if (c == '!') {
+      out.addValue(mpq_class(mlo::Factorial(mlo::parseWholeNumber(out.takeFactorialOperand()))));
+      i = i + 1;
+    } else {
+      out.addChar(c);
+      ++i;
+      continue;
+    }
+    // The character right after a value is passed over unexamined.
+    if (i < text.size()) out.addChar(text[i++]);
+  }
+  return out.take();
+}

@@ -1,0 +1,31 @@
+#include "working_text.h"
+
+#include "math_lib_operations/number_text.h"
+
+Piece Piece::text(std::string chars) {
+  Piece piece;
+  piece.chars_ = std::move(chars);
+  return piece;
+}
+
+Piece Piece::number(mpq_class value) {
+  Piece piece;
+  piece.value_ = std::move(value);
+  return piece;
+}
+
+const std::string& Piece::chars() const {
+  if (value_ && chars_.empty()) chars_ = mlo::toNumberText(*value_);
+  return chars_;
+}
+
+bool Piece::startsWithMinus() const {
+  if (value_) return *value_ < 0;
+  return !chars_.empty() && chars_.front() == '-';
+}
+
+std::string flatten(const WorkingText& text) {
+  std::string result;
+  for (const Piece& piece : text) result += piece.chars();
+  return result;
+}

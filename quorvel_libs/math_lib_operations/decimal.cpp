@@ -1,0 +1,122 @@
+#include "math_lib_operations/decimal.h"
+
+#include <algorithm>
+
+#include "math_lib_operations/digit_bound.h"
+#include "math_lib_operations/generic_failure.h"
+
+namespace mlo {
+namespace {
+
+mpz_class powerOfTen(unsigned places) {
+  mpz_class result;
+  mpz_ui_pow_ui(result.get_mpz_t(), 10, places);
+  return result;
+}
+
+mpq_class fromScaled(const mpz_class& scaled, const mpz_class& tenPower) {
+  mpq_class result(scaled, tenPower);
+  result.canonicalize();
+  return result;
+}
+
+// A product or quotient whose whole part would clearly exceed the digit
+// bound is refused before it is computed.
+void ensureMagnitudeFits(double log10Magnitude) {
+  if (log10Magnitude > static_cast<double>(kMaxDigits) + 2) throw GenericFailure("value too large");
+}
+
+}  // namespace
+
+bool isTerminating(const mpq_class& value) {
+  const mpz_class& den = value.get_den();
+  if (den == 1) return true;
+  mpz_class rest = den >> mpz_scan1(den.get_mpz_t(), 0);
+  mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), mpz_class(5).get_mpz_t());
+  return rest == 1;
+}
+
+unsigned long scaleOf(const mpq_class& value) {
+  const mpz_class& den = value.get_den();
+  if (den == 1) return 0;
+  const unsigned long twos = mpz_scan1(den.get_mpz_t(), 0);
+  mpz_class rest = den >> twos;
+  const unsigned long fives = mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), mpz_class(5).get_mpz_t());
+  return std::max(twos, fives);
+}
+
+mpq_class truncateAt(const mpq_class& value, unsigned places) {
+  const mpz_class& den = value.get_den();
+  if (den == 1) return value;
+  const mpz_class tenPower = powerOfTen(places);
+  // A denominator that divides 10^places means the value already has at
+  // most that many places.
+  if (mpz_divisible_p(tenPower.get_mpz_t(), den.get_mpz_t())) return value;
+  mpz_class scaled = value.get_num() * tenPower;
+  mpz_tdiv_q(scaled.get_mpz_t(), scaled.get_mpz_t(), den.get_mpz_t());
+  return fromScaled(scaled, tenPower);
+}
+
+mpq_class roundAt(const mpq_class& value, unsigned places) {
+  const mpz_class& den = value.get_den();
+  if (den == 1) return value;
+  const mpz_class tenPower = powerOfTen(places);
+  if (mpz_divisible_p(tenPower.get_mpz_t(), den.get_mpz_t())) return value;
+  const mpz_class scaled = abs(value.get_num()) * tenPower;
+  mpz_class whole;
+  mpz_class remainder;
+  mpz_tdiv_qr(whole.get_mpz_t(), remainder.get_mpz_t(), scaled.get_mpz_t(), den.get_mpz_t());
+  if (2 * remainder >= den) whole += 1;
+  if (value < 0) whole = -whole;
+  return fromScaled(whole, tenPower);
+}
+
+mpq_class truncateDecimal(const mpq_class& value) { return truncateAt(value, 15); }
+
+mpq_class rationalToDecimal(const mpq_class& value) {
+  if (isTerminating(value)) return value;
+  return truncateAt(value, 25);
+}
+
+mpq_class roundDecimal(const mpq_class& value) { return roundAt(value, 20); }
+
+mpq_class Divide(const mpq_class& dividend, const mpq_class& divisor) {
+  if (divisor == 0) throw GenericFailure("division by zero");
+  if (dividend == 0) return 0;
+  ensureMagnitudeFits(log10Abs(dividend) - log10Abs(divisor));
+  const mpq_class result = truncateDecimal(rationalToDecimal(dividend / divisor));
+  ensureWithinDigitBound(result);
+  return result;
+}
+
+mpq_class Remainder(const mpq_class& a, const mpq_class& b) {
+  if (b == 0) throw GenericFailure("remainder by zero");
+  const mpq_class quotient = a / b;
+  mpz_class whole;
+  mpz_tdiv_q(whole.get_mpz_t(), quotient.get_num_mpz_t(), quotient.get_den_mpz_t());
+  const mpq_class r = a - b * mpq_class(whole);
+  if (r == 0) return 0;
+  return a < 0 ? mpq_class(r + abs(b)) : r;
+}
+
+mpq_class Add(const mpq_class& a, const mpq_class& b) {
+  const mpq_class result = truncateDecimal(a + b);
+  ensureWithinDigitBound(result);
+  return result;
+}
+
+mpq_class Subtract(const mpq_class& a, const mpq_class& b) {
+  const mpq_class result = truncateDecimal(a - b);
+  ensureWithinDigitBound(result);
+  return result;
+}
+
+mpq_class Multiply(const mpq_class& a, const mpq_class& b) {
+  if (a == 0 || b == 0) return 0;
+  ensureMagnitudeFits(log10Abs(a) + log10Abs(b));
+  const mpq_class result = truncateDecimal(a * b);
+  ensureWithinDigitBound(result);
+  return result;
+}
+
+}  // namespace mlo

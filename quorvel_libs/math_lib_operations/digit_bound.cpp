@@ -1,0 +1,49 @@
+#include "math_lib_operations/digit_bound.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "math_lib_operations/decimal.h"
+#include "math_lib_operations/generic_failure.h"
+
+namespace mlo {
+
+bool hasMoreDigitsThan(const mpz_class& x, std::size_t limit) {
+  // mpz_sizeinbase is exact or one too large, so only its last step needs a
+  // comparison with the power of ten.
+  const std::size_t estimate = mpz_sizeinbase(x.get_mpz_t(), 10);
+  if (estimate <= limit) return false;
+  if (estimate > limit + 1) return true;
+  mpz_class tenPower;
+  mpz_ui_pow_ui(tenPower.get_mpz_t(), 10, limit);
+  return abs(x) >= tenPower;
+}
+
+void ensureWithinDigitBound(const mpq_class& value) {
+  const mpz_class& num = value.get_num();
+  const mpz_class& den = value.get_den();
+  if (den == 1) {
+    if (hasMoreDigitsThan(num, kMaxDigits)) throw GenericFailure("value too large");
+    return;
+  }
+  // 3,000,000 bits make at most 903,090 whole digits, and a denominator of at
+  // most 64 bits at most 64 fraction digits.
+  if (mpz_sizeinbase(num.get_mpz_t(), 2) <= 3'000'000 && mpz_sizeinbase(den.get_mpz_t(), 2) <= 64) {
+    return;
+  }
+  const unsigned long scale = scaleOf(value);
+  if (scale >= kMaxDigits) throw GenericFailure("value too large");
+  mpz_class whole;
+  mpz_tdiv_q(whole.get_mpz_t(), num.get_mpz_t(), den.get_mpz_t());
+  if (hasMoreDigitsThan(whole, kMaxDigits - scale)) throw GenericFailure("value too large");
+}
+
+double log10Abs(const mpz_class& x) {
+  long exponent = 0;
+  const double mantissa = mpz_get_d_2exp(&exponent, x.get_mpz_t());
+  return std::log10(std::fabs(mantissa)) + static_cast<double>(exponent) * std::log10(2.0);
+}
+
+double log10Abs(const mpq_class& x) { return log10Abs(x.get_num()) - log10Abs(x.get_den()); }
+
+}  // namespace mlo

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <gmpxx.h>
+
+namespace mlo {
+
+// operand!; a negative operand raises GenericFailure.
+mpz_class Factorial(const mpz_class& operand);
+
+// base to a whole exponent: 1 for exponent 0, the base itself for exponent
+// 1, otherwise the exact power cut toward zero at 15 places (for a negative
+// exponent the cut reciprocal). 0 to a negative power raises GenericFailure.
+mpq_class Power(const mpq_class& base, const mpz_class& exponent);
+
+// The degree-th root of the radicand: the radicand itself for degree 1,
+// otherwise the root rounded at 20 places and then cut toward zero at 15.
+// Degree 0, a negative degree and an even root of a negative radicand raise
+// GenericFailure.
+mpq_class Root(const mpq_class& radicand, const mpz_class& degree);
+
+}  // namespace mlo

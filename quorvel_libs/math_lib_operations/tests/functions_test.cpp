@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "math_lib_operations/functions.h"
+#include "math_lib_operations/generic_failure.h"
+#include "test_support.h"
+
+namespace {
+
+struct BinaryCase {
+  const char* a;
+  const char* b;
+  const char* expected;  // nullptr: raises the failure
+};
+
+TEST(Factorial, IsExactAndRefusesNegativeAndHugeOperands) {
+  EXPECT_EQ(mlo::Factorial(0), 1);
+  EXPECT_EQ(mlo::Factorial(1), 1);
+  EXPECT_EQ(mlo::Factorial(5), 120);
+  EXPECT_EQ(mlo::Factorial(10), 3628800);
+  EXPECT_EQ(mlo::Factorial(25), mpz_class("15511210043330985984000000"));
+  EXPECT_THROW(mlo::Factorial(-1), mlo::GenericFailure);
+  EXPECT_THROW(mlo::Factorial(250000), mlo::GenericFailure);
+  EXPECT_THROW(mlo::Factorial(mpz_class("99999999999999999999")), mlo::GenericFailure);
+}
+
+TEST(Power, MatchesTheWorkedExamples) {
+  const std::vector<BinaryCase> cases = {
+      {"2", "10", "1024"},      {"0.5", "2", "0.25"},      {"1.1", "2", "1.21"},
+      {"2", "-3", "0.125"},     {"3", "-1", "0.333333333333333"}, {"-2", "3", "-8"},
+      {"-2", "-1", "-0.5"},     {"0", "5", "0"},           {"0", "-1", nullptr},
+      {"0.1", "16", "0"},       {"0", "0", "1"},           {"7", "0", "1"},
+      {"0.1234567890123456789", "1", "0.1234567890123456789"},
+      {"0.1234567890123456789", "2", "0.015241578753238"},
+      {"-2", "2", "4"},         {"1.5", "-2", "0.444444444444444"},
+  };
+  for (const auto& c : cases) {
+    if (c.expected == nullptr) {
+      EXPECT_THROW(mlo::Power(num(c.a), mpz_class(c.b)), mlo::GenericFailure) << c.a << "^" << c.b;
+    } else {
+      EXPECT_EQ(text(mlo::Power(num(c.a), mpz_class(c.b))), c.expected) << c.a << "^" << c.b;
+    }
+  }
+}
+
+TEST(Power, StaysQuickAndBoundedForHugeExponents) {
+  const std::vector<BinaryCase> cases = {
+      {"0.5", "1000000", "0"},
+      {"2", "-99999999999", "0"},
+      {"1", "99999999999999999999", "1"},
+      {"-1", "99999999999999999999", "-1"},
+      {"-1", "99999999999999999998", "1"},
+      {"-1", "-99999999999999999999", "-1"},
+      {"0", "99999999999999999999", "0"},
+      {"2", "4000000", nullptr},
+      {"2", "99999999999999999999", nullptr},
+      {"0.5", "-99999999999999999999", nullptr},
+      {"0", "-99999999999999999999", nullptr},
+  };
+  for (const auto& c : cases) {
+    if (c.expected == nullptr) {
+      EXPECT_THROW(mlo::Power(num(c.a), mpz_class(c.b)), mlo::GenericFailure) << c.a << "^" << c.b;
+    } else {
+      EXPECT_EQ(text(mlo::Power(num(c.a), mpz_class(c.b))), c.expected) << c.a << "^" << c.b;
+    }
+  }
+  const mpq_class big = mlo::Power(num("10"), mpz_class(999999));
+  EXPECT_EQ(text(big).size(), 1000000u);
+}
+
+TEST(Root, MatchesTheNewtonIterationResults) {
+  const std::vector<BinaryCase> cases = {
+      {"2", "2", "1.414213562373095"},
+      {"9", "2", "3"},
+      {"2", "3", "1.259921049894873"},
+      {"100", "5", "2.51188643150958"},
+      {"0.0001", "2", "0.01"},
+      {"-27", "3", "-3"},
+      {"2", "10", "1.071773462536293"},
+      {"1.50", "1", "1.5"},
+      {"0", "2", "0"},
+      {"-4", "2", nullptr},
+      {"4", "0", nullptr},
+      {"0", "0", nullptr},
+      {"8", "-3", nullptr},
+      {"-8", "-3", nullptr},
+      {"0.25", "2", "0.5"},
+      {"27", "3", "3"},
+      {"2", "1000", "1.00069338746258"},
+      {"2", "99999999999999999999", "1"},
+      {"0.5", "99999999999999999999", "0.999999999999999"},
+      {"1000000", "6", "10"},
+  };
+  for (const auto& c : cases) {
+    if (c.expected == nullptr) {
+      EXPECT_THROW(mlo::Root(num(c.a), mpz_class(c.b)), mlo::GenericFailure) << c.a << " root " << c.b;
+    } else {
+      EXPECT_EQ(text(mlo::Root(num(c.a), mpz_class(c.b))), c.expected) << c.a << " root " << c.b;
+    }
+  }
+}
+
+TEST(Root, LargeDegreesAgreeWithTheExactIntegerRoot) {
+  // Degrees on both sides of the switch between the exact integer root and
+  // the MPFR approximation give the same digits.
+  for (const char* radicand : {"2", "123456789.123", "0.3", "7"}) {
+    for (int degree : {97, 400, 499, 500, 501, 777}) {
+      const mpq_class viaLibrary = mlo::Root(num(radicand), mpz_class(degree));
+      mpz_class scaled = num(radicand).get_num();
+      mpz_class ten;
+      mpz_ui_pow_ui(ten.get_mpz_t(), 10, 40UL * degree);
+      scaled = scaled * ten / num(radicand).get_den();
+      mpz_class root;
+      mpz_root(root.get_mpz_t(), scaled.get_mpz_t(), degree);
+      // Rounded at 20 then cut at 15, computed independently from the exact root.
+      mpz_class tenTo20;
+      mpz_ui_pow_ui(tenTo20.get_mpz_t(), 10, 20);
+      mpz_class r20 = root / mpz_class(tenTo20);
+      if (root % tenTo20 >= tenTo20 / 2) r20 += 1;
+      mpz_class tenTo5;
+      mpz_ui_pow_ui(tenTo5.get_mpz_t(), 10, 5);
+      mpq_class expected(r20 / tenTo5, tenTo20 / tenTo5);
+      expected.canonicalize();
+      EXPECT_EQ(text(viaLibrary), text(expected)) << radicand << " root " << degree;
+    }
+  }
+}
+
+}  // namespace
