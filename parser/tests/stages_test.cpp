@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "math_lib_operations/generic_failure.h"
+#include "math_lib_operations/number_text.h"
+#include "parser.h"
+
+// Reaches the engine's private stages, one at a time, on plain texts.
+struct ParserStages {
+  static std::string solveUnaryOps(std::string_view text) { return flatten(Parser::SolveUnaryOps(text)); }
+
+  static std::vector<std::string> divToExpressions(std::string_view text) {
+    WorkingText working;
+    if (!text.empty()) working.push_back(Piece::text(std::string(text)));
+    const TermList list = Parser::DivToExpressions(working);
+    std::vector<std::string> flat;
+    for (std::size_t k = 0; k < list.terms.size(); ++k) {
+      if (k > 0) flat.emplace_back(1, list.operators[k - 1]);
+      flat.push_back(flatten(list.terms[k]));
+    }
+    return flat;
+  }
+
+  static std::string solveExpression(std::string_view term) {
+    return mlo::toNumberText(Parser::SolveExpression({Piece::text(std::string(term))}));
+  }
+};
+
+namespace {
+
+TEST(SolveUnaryOps, ReplacesFunctionsAndFactorialsByTheirValues) {
+  const std::vector<std::pair<const char*, const char*>> cases = {
+      {"pow(2;10)", "1024"},
+      {"2*pow(3;2)+1", "2*9+1"},
+      {"pow(2;-1)", "0.5"},
+      {"pow(2.5;2)", "6.25"},
+      {"pow(-2;3)", "-8"},
+      {"root(2;2)", "1.414213562373095"},
+      {"root(27;3)+1", "3+1"},
+      {"root(0.25;2)", "0.5"},
+      {"pow(2;2)*root(9;2)", "4*3"},
+      {"pow(2;2)root(9;2)", "4root(9;2)"},  // the letter right after a value is not examined
+      {"3!", "6"},
+      {"0!", "1"},
+      {"3!+4!", "6+24"},
+      {"2*3!", "2*6"},
+      {"5%3!", "5%6"},
+      {"10!+1", "3628800+1"},
+      {"1+2!*pow(2;2)", "1+2*4"},
+      {"-3!", "-6"},
+  };
+  for (const auto& [in, out] : cases) EXPECT_EQ(ParserStages::solveUnaryOps(in), out) << in;
+  for (const char* bad : {"root(-4;2)", "root(4;0)", "pow(0;-1)", "2.5!", "!5"}) {
+    EXPECT_THROW(ParserStages::solveUnaryOps(bad), mlo::GenericFailure) << bad;
+  }
+}
+
+TEST(DivToExpressions, SplitsAtSeparatorsButKeepsSigns) {
+  using List = std::vector<std::string>;
+  EXPECT_EQ(ParserStages::divToExpressions("12*3-4/2+1"), (List{"12*3", "-", "4/2", "+", "1"}));
+  EXPECT_EQ(ParserStages::divToExpressions("5"), (List{"5"}));
+  EXPECT_EQ(ParserStages::divToExpressions("-5"), (List{"-5"}));
+  EXPECT_EQ(ParserStages::divToExpressions("7+"), (List{"7", "+", ""}));
+  EXPECT_EQ(ParserStages::divToExpressions("+5"), (List{"", "+", "5"}));
+  EXPECT_EQ(ParserStages::divToExpressions("1+-2"), (List{"1", "+", "-2"}));
+  EXPECT_EQ(ParserStages::divToExpressions("8--8"), (List{"8", "-", "-8"}));
+  EXPECT_EQ(ParserStages::divToExpressions("2*-8-3"), (List{"2*-8", "-", "3"}));
+  EXPECT_EQ(ParserStages::divToExpressions(""), (List{}));
+}
+
+TEST(SolveExpression, AppliesTermOperatorsLeftToRight) {
+  const std::vector<std::pair<const char*, const char*>> cases = {
+      {"2*3%4/5", "0.4"},      {"8/2/2", "2"},         {"10%4*2", "4"},
+      {"2*3*4/5", "4.8"},      {"1/3*3", "0.999999999999999"}, {"2/3*3", "1.999999999999998"},
+      {"1.5*1.5", "2.25"},     {"1.20*1", "1.2"},      {"2*.5", "1"},
+      {"0.0000001*0.0000001", "0.00000000000001"},     {"0.00000001*0.00000001", "0"},
+      {"7.5%2", "1.5"},        {"3%0.7", "0.2"},       {"0.1234567890123456789%1", "0.1234567890123456789"},
+      {"0*5", "0"},            {"5*0", "0"},           {"2*-8", "-16"},
+      {"-7%3", "2"},
+  };
+  for (const auto& [in, out] : cases) EXPECT_EQ(ParserStages::solveExpression(in), out) << in;
+  for (const char* bad : {"5/0", "5%0", "0/0", "5*", "*5", "1.2.3*2", "5**2"}) {
+    EXPECT_THROW(ParserStages::solveExpression(bad), mlo::GenericFailure) << bad;
+  }
+}
+
+}  // namespace
