@@ -36,7 +36,7 @@ mpq_class Power(const mpq_class& base, const mpz_class& exponent) {
   const double magnitude = countAsDouble * (log10Abs(num) - log10Abs(den));
   if (magnitude < -16.0) return 0;  // below 10^-16: nothing survives the cut
   if (magnitude >= static_cast<double>(kMaxDigits) + 1) throw GenericFailure("value too large");
-  const double work = countAsDouble * (std::max(log10Abs(num), 0.0) + std::max(log10Abs(den), 0.0) + 2.0);
+  const double work = countAsDouble * (log10Abs(num) + log10Abs(den));
   if (!std::isfinite(magnitude) || !count.fits_ulong_p() || work > kMaxExactWorkDigits) {
     throw GenericFailure("value too large");
   }
