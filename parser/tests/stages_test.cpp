@@ -87,3 +87,15 @@ TEST(SolveExpression, AppliesTermOperatorsLeftToRight) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SolveUnaryOps, FactorialOperandsReachBackOverEarlierValues) {
+  // "=" is no boundary, so the operand takes in the value before it.
+  EXPECT_THROW(ParserStages::solveUnaryOps("pow(2;2)=3!"), mlo::GenericFailure);
+  EXPECT_THROW(ParserStages::solveUnaryOps("1+pow(2;2)=pow(3;1)=3!"), mlo::GenericFailure);
+  EXPECT_EQ(ParserStages::solveUnaryOps("1+pow(2;2)=5*3!"), "1+4=5*6");
+  EXPECT_EQ(ParserStages::solveUnaryOps("pow(2;2)*3!"), "4*6");
+}
+
+}  // namespace
