@@ -14,31 +14,6 @@ const char* const kMathError = "Math Error";
 
 bool isOperator(char c) { return c == '+' || c == '-' || c == '*' || c == '/' || c == '%'; }
 
-// Collects a term piece by piece, joining neighbouring characters.
-class TermBuilder {
- public:
-  void addChar(char c) { chars_ += c; }
-  void addValue(const Piece& piece) {
-    flushChars();
-    term_.push_back(piece);
-  }
-  WorkingText take() {
-    flushChars();
-    WorkingText done = std::move(term_);
-    term_.clear();
-    return done;
-  }
-
- private:
-  void flushChars() {
-    if (chars_.empty()) return;
-    term_.push_back(Piece::text(std::move(chars_)));
-    chars_.clear();
-  }
-  WorkingText term_;
-  std::string chars_;
-};
-
 }  // namespace
 
 std::string Parser::Calculate(std::string_view text) {
@@ -55,7 +30,7 @@ std::string Parser::Calculate(std::string_view text) {
 TermList Parser::DivToExpressions(const WorkingText& text) {
   TermList list;
   if (text.empty()) return list;
-  TermBuilder term;
+  WorkingTextBuilder term;
   // A "-" at the start or right after another operator is the sign of the
   // number that follows; every other "+" and "-" separates two terms.
   bool signAllowed = true;
@@ -68,9 +43,9 @@ TermList Parser::DivToExpressions(const WorkingText& text) {
     if (piece.isValue()) {
       if (piece.value() < 0 && !signAllowed) {
         separate('-');
-        term.addValue(Piece::number(-piece.value()));
+        term.addPiece(Piece::number(-piece.value()));
       } else {
-        term.addValue(piece);
+        term.addPiece(piece);
       }
       signAllowed = false;
       continue;

@@ -11,14 +11,9 @@ namespace {
 constexpr const char* kFactorialBoundaries = "+-*/%)!";
 
 // The text written so far: finished pieces plus the characters after them.
-class UnaryOpsOutput {
+class UnaryOpsOutput : public WorkingTextBuilder {
  public:
-  void addChar(char c) { chars_ += c; }
-
-  void addValue(mpq_class value) {
-    flushChars();
-    pieces_.push_back(Piece::number(std::move(value)));
-  }
+  void addValue(mpq_class value) { addPiece(Piece::number(std::move(value))); }
 
   // Removes and returns the operand of a "!" that follows the text so far:
   // everything after the nearest factorial boundary, or all of it.
@@ -48,21 +43,6 @@ class UnaryOpsOutput {
     for (auto part = parts.rbegin(); part != parts.rend(); ++part) operand += *part;
     return operand;
   }
-
-  WorkingText take() {
-    flushChars();
-    return std::move(pieces_);
-  }
-
- private:
-  void flushChars() {
-    if (chars_.empty()) return;
-    pieces_.push_back(Piece::text(std::move(chars_)));
-    chars_.clear();
-  }
-
-  WorkingText pieces_;
-  std::string chars_;
 };
 
 std::size_t findOrFail(std::string_view text, char c, std::size_t from) {

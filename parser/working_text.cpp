@@ -29,3 +29,21 @@ std::string flatten(const WorkingText& text) {
   for (const Piece& piece : text) result += piece.chars();
   return result;
 }
+
+void WorkingTextBuilder::addPiece(Piece piece) {
+  flushChars();
+  pieces_.push_back(std::move(piece));
+}
+
+WorkingText WorkingTextBuilder::take() {
+  flushChars();
+  WorkingText done = std::move(pieces_);
+  pieces_.clear();
+  return done;
+}
+
+void WorkingTextBuilder::flushChars() {
+  if (chars_.empty()) return;
+  pieces_.push_back(Piece::text(std::move(chars_)));
+  chars_.clear();
+}

@@ -33,6 +33,21 @@ using WorkingText = std::vector<Piece>;
 // The characters of the whole text.
 std::string flatten(const WorkingText& text);
 
+// Builds a working text piece by piece, joining neighbouring characters
+// into one piece.
+class WorkingTextBuilder {
+ public:
+  void addChar(char c) { chars_ += c; }
+  void addPiece(Piece piece);
+  WorkingText take();
+
+ protected:
+  void flushChars();
+
+  WorkingText pieces_;
+  std::string chars_;  // characters after the last finished piece
+};
+
 // The terms of a text split at its "+" and "-" separators: one term more
 // than operators (none at all for the empty text).
 struct TermList {

@@ -14,6 +14,16 @@ struct BinaryCase {
   const char* expected;  // nullptr: raises the failure
 };
 
+void expectTable(mpq_class (*op)(const mpq_class&, const mpz_class&), const std::vector<BinaryCase>& cases) {
+  for (const auto& c : cases) {
+    if (c.expected == nullptr) {
+      EXPECT_THROW(op(num(c.a), mpz_class(c.b)), mlo::GenericFailure) << c.a << ", " << c.b;
+    } else {
+      EXPECT_EQ(text(op(num(c.a), mpz_class(c.b))), c.expected) << c.a << ", " << c.b;
+    }
+  }
+}
+
 TEST(Factorial, IsExactAndRefusesNegativeAndHugeOperands) {
   EXPECT_EQ(mlo::Factorial(0), 1);
   EXPECT_EQ(mlo::Factorial(1), 1);
@@ -35,13 +45,7 @@ TEST(Power, MatchesTheWorkedExamples) {
       {"0.1234567890123456789", "2", "0.015241578753238"},
       {"-2", "2", "4"},         {"1.5", "-2", "0.444444444444444"},
   };
-  for (const auto& c : cases) {
-    if (c.expected == nullptr) {
-      EXPECT_THROW(mlo::Power(num(c.a), mpz_class(c.b)), mlo::GenericFailure) << c.a << "^" << c.b;
-    } else {
-      EXPECT_EQ(text(mlo::Power(num(c.a), mpz_class(c.b))), c.expected) << c.a << "^" << c.b;
-    }
-  }
+  expectTable(mlo::Power, cases);
 }
 
 TEST(Power, StaysQuickAndBoundedForHugeExponents) {
@@ -58,13 +62,7 @@ TEST(Power, StaysQuickAndBoundedForHugeExponents) {
       {"0.5", "-99999999999999999999", nullptr},
       {"0", "-99999999999999999999", nullptr},
   };
-  for (const auto& c : cases) {
-    if (c.expected == nullptr) {
-      EXPECT_THROW(mlo::Power(num(c.a), mpz_class(c.b)), mlo::GenericFailure) << c.a << "^" << c.b;
-    } else {
-      EXPECT_EQ(text(mlo::Power(num(c.a), mpz_class(c.b))), c.expected) << c.a << "^" << c.b;
-    }
-  }
+  expectTable(mlo::Power, cases);
   const mpq_class big = mlo::Power(num("10"), mpz_class(999999));
   EXPECT_EQ(text(big).size(), 1000000u);
 }
@@ -92,13 +90,7 @@ TEST(Root, MatchesTheNewtonIterationResults) {
       {"0.5", "99999999999999999999", "0.999999999999999"},
       {"1000000", "6", "10"},
   };
-  for (const auto& c : cases) {
-    if (c.expected == nullptr) {
-      EXPECT_THROW(mlo::Root(num(c.a), mpz_class(c.b)), mlo::GenericFailure) << c.a << " root " << c.b;
-    } else {
-      EXPECT_EQ(text(mlo::Root(num(c.a), mpz_class(c.b))), c.expected) << c.a << " root " << c.b;
-    }
-  }
+  expectTable(mlo::Root, cases);
 }
 
 TEST(Root, LargeDegreesAgreeWithTheExactIntegerRoot) {
