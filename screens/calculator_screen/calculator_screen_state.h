@@ -4,7 +4,10 @@
 #include <QStringList>
 #include <Qt>
 
+#include <functional>
 #include <iosfwd>
+#include <string>
+#include <string_view>
 
 // What the model asks of the window: keep the end of the display in view and
 // give the display field the keyboard focus. Without a window (tests, the
@@ -22,15 +25,25 @@ class DisplayHooks {
 // without a window, a platform plugin or an event loop.
 class CalculatorScreenState {
  public:
+  // Turns an evaluation text into the result text; the program uses the
+  // expression engine (Parser::Calculate).
+  using Evaluator = std::function<std::string(std::string_view)>;
+
   // `log` receives the segment line after every display update (std::cout in
   // the program); `hooks` may be null.
   explicit CalculatorScreenState(std::ostream& log, DisplayHooks* hooks = nullptr);
+  CalculatorScreenState(std::ostream& log, Evaluator evaluate,
+                        DisplayHooks* hooks = nullptr);
 
+  // Starts the expression with one empty segment. A handler run before it
+  // starts the expression itself.
   void initState();
   void setHooks(DisplayHooks* hooks);
+  // The screen is going away: nothing is reported to the window any more.
+  void dispose();
 
   // Buttons. `pressSymbol` takes one of "0".."9", ".", "!", "+", "-", "*",
-  // "/", "%".
+  // "/", "%"; any other text is ignored.
   void pressSymbol(const QString& symbol);
   void pressAnswer();
   void pressClear();
@@ -38,6 +51,8 @@ class CalculatorScreenState {
   void powFunction();
   void pressRoot();
   void pressDelete();
+  // Deletes the last entered symbol from the segments and from the display.
+  // `fromKeyboard` tells Backspace from the DEL button; both delete alike.
   void deleteSymbol(bool fromKeyboard);
 
   // Keyboard. `handleKey` takes a key press or auto-repeat (never a release)
@@ -60,6 +75,8 @@ class CalculatorScreenState {
   const QString& expressionText() const;
   const QStringList& segments() const;
   int segmentIndex() const;
+  // Prefix of every button image path.
+  QString imageDir() const;
 
   bool powerPending() const;
   bool inExponent() const;
@@ -68,8 +85,52 @@ class CalculatorScreenState {
   bool rootRequested() const;
   bool inRadicand() const;
   bool radicandClosed() const;
+  // True while the radicand being entered was opened by the right-arrow key.
   bool radicandOpenedByKey() const;
 
  private:
-  // implementation-defined
+  // Segment list.
+  void ensureStarted();
+  QString& currentSegment();
+  void startSegment();
+  void dropCurrentSegment();
+
+  // Display update, run after every entered symbol, by the power button and
+  // by the root button's first press.
+  void scrollControlling();
+  void moveSymbolIntoRadicand();
+  void openRoot();
+  void splitOffWithTimes();
+  void advanceEntryFlags();
+  void revealDisplayEnd();
+  void writeSegmentLine();
+
+  // Power entry.
+  void closeOrCancelPower();
+
+  // Deletion.
+  void removeLastSymbol();
+  qsizetype shownLengthFrom(int first) const;
+
+  std::ostream& log_;
+  Evaluator evaluate_;
+  DisplayHooks* hooks_;
+
+  QString displayText_;
+  QString resultText_;
+  QString lastSymbol_;
+  QString expressionText_;
+  QString answerText_;
+
+  bool powerPending_ = false;
+  bool inExponent_ = false;
+  bool powerClosed_ = false;
+  bool inRootDegree_ = false;
+  bool rootRequested_ = false;
+  bool inRadicand_ = false;
+  bool radicandClosed_ = true;
+  bool radicandOpenedByKey_ = false;
+
+  QStringList segments_;
+  int segmentIndex_ = 0;
 };

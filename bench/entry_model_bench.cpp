@@ -1,0 +1,130 @@
+// Cost of one entered or deleted symbol after ANS has entered a
+// 1,000,000-digit answer, in each entry mode. The segment line is left out
+// (the log stream is a failed stream, so no line is formatted), except in the
+// *WithSegmentLine benchmarks, which format it into a stream that discards it.
+
+#include "calculator_screen_state.h"
+
+#include <benchmark/benchmark.h>
+
+#include <ostream>
+#include <streambuf>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr std::size_t kAnswerDigits = 1'000'000;
+
+std::string hugeAnswer(std::string_view) {
+  std::string digits;
+  digits.reserve(kAnswerDigits);
+  while (digits.size() < kAnswerDigits) digits += "1234567890";
+  digits.resize(kAnswerDigits);
+  return digits;
+}
+
+class DiscardingBuffer : public std::streambuf {
+ protected:
+  int_type overflow(int_type c) override { return c; }
+  std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+};
+
+enum Mode { kPlain, kExponent, kDegree, kRadicand };
+
+const char* modeName(Mode mode) {
+  switch (mode) {
+    case kPlain: return "plain";
+    case kExponent: return "exponent";
+    case kDegree: return "degree";
+    case kRadicand: return "radicand";
+  }
+  return "";
+}
+
+// A started model whose current segment holds the huge answer, entered in
+// `mode`.
+void enterHugeAnswer(CalculatorScreenState& state, Mode mode) {
+  state.initState();
+  state.pressSymbol(QStringLiteral("1"));
+  state.pressEquals();
+  state.pressClear();
+  switch (mode) {
+    case kPlain:
+      break;
+    case kExponent:
+      state.pressSymbol(QStringLiteral("2"));
+      state.powFunction();
+      break;
+    case kDegree:
+      state.pressRoot();
+      break;
+    case kRadicand:
+      state.pressRoot();
+      state.pressRoot();
+      break;
+  }
+  state.pressAnswer();
+}
+
+void BM_SymbolAfterHugeAnswer(benchmark::State& bench) {
+  const Mode mode = static_cast<Mode>(bench.range(0));
+  std::ostream noLine(nullptr);
+  CalculatorScreenState state(noLine, &hugeAnswer);
+  enterHugeAnswer(state, mode);
+  const QString seven = QStringLiteral("7");
+  for (auto _ : bench) {
+    state.pressSymbol(seven);
+    benchmark::DoNotOptimize(state.displayText().size());
+  }
+  bench.SetLabel(modeName(mode));
+}
+
+void BM_DeleteAfterHugeAnswer(benchmark::State& bench) {
+  const Mode mode = static_cast<Mode>(bench.range(0));
+  std::ostream noLine(nullptr);
+  CalculatorScreenState state(noLine, &hugeAnswer);
+  enterHugeAnswer(state, mode);
+  for (auto _ : bench) {
+    state.pressDelete();
+    benchmark::DoNotOptimize(state.displayText().size());
+  }
+  bench.SetLabel(modeName(mode));
+}
+
+void BM_SymbolAndDeleteWithSegmentLine(benchmark::State& bench) {
+  const Mode mode = static_cast<Mode>(bench.range(0));
+  DiscardingBuffer discard;
+  std::ostream discarded(&discard);
+  CalculatorScreenState state(discarded, &hugeAnswer);
+  enterHugeAnswer(state, mode);
+  const QString seven = QStringLiteral("7");
+  for (auto _ : bench) {
+    state.pressSymbol(seven);
+    state.pressDelete();
+    benchmark::DoNotOptimize(state.displayText().size());
+  }
+  bench.SetLabel(modeName(mode));
+}
+
+}  // namespace
+
+BENCHMARK(BM_SymbolAfterHugeAnswer)
+    ->DenseRange(kPlain, kRadicand)
+    ->Unit(benchmark::kMicrosecond);
+// Each iteration deletes one of the answer's digits, so the count stays well
+// below its length. In degree entry the first DEL takes the whole root, so
+// that mode has no per-symbol figure.
+BENCHMARK(BM_DeleteAfterHugeAnswer)
+    ->Arg(kPlain)
+    ->Arg(kExponent)
+    ->Arg(kRadicand)
+    ->Iterations(20000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SymbolAndDeleteWithSegmentLine)
+    ->Arg(kPlain)
+    ->Arg(kExponent)
+    ->Arg(kRadicand)
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <Qt>
+
+#include <optional>
+
+// Decides what a key press or a typed character means to the calculator.
+// Typed characters are never edited into the display field: a symbol is
+// entered the way its button enters it, everything else is refused.
+class CalculatorInputFormatter {
+ public:
+  enum class Command {
+    None,      // the key means nothing to the calculator
+    Symbol,    // enter `symbol` as its button does
+    Evaluate,  // Enter, the keypad's Enter, "="
+    Close,     // right arrow: close the exponent, the degree or the radicand
+    Delete,    // Backspace: delete the last entered symbol
+  };
+
+  struct Action {
+    Command command = Command::None;
+    QChar symbol;  // only for Command::Symbol
+
+    friend bool operator==(const Action&, const Action&) = default;
+  };
+
+  // The characters that have a button: "0"-"9", ".", "+", "-", "*", "/",
+  // "%" and "!".
+  static bool isSymbol(QChar c);
+
+  // What a typed (or pasted) character does: a symbol is entered, "="
+  // evaluates, anything else is refused (Command::None).
+  static Action forCharacter(QChar c);
+
+  // What a key press or auto-repeat does, from its key code, its modifiers
+  // and the text the keyboard layout produced for it.
+  static Action forKey(int key, Qt::KeyboardModifiers modifiers,
+                       const QString& text);
+
+  // The characters a paste enters, in order, when every character of `text`
+  // can be typed (white space is skipped); nothing when any character
+  // cannot, or when nothing but white space is left.
+  static std::optional<QString> pastedCharacters(const QString& text);
+};

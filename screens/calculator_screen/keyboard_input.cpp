@@ -1,0 +1,75 @@
+// The keyboard: typed symbols enter what their buttons enter, Enter and "="
+// evaluate, the right arrow moves power and root entry on, Backspace deletes.
+
+#include "calculator_screen_state.h"
+
+#include "calculator_input_formatter.h"
+
+namespace {
+
+bool perform(CalculatorScreenState& state,
+             const CalculatorInputFormatter::Action& action) {
+  using Command = CalculatorInputFormatter::Command;
+  switch (action.command) {
+    case Command::Symbol:
+      state.pressSymbol(QString(action.symbol));
+      return true;
+    case Command::Evaluate:
+      state.pressEnter();
+      return true;
+    case Command::Close:
+      state.pressRightArrow();
+      return true;
+    case Command::Delete:
+      state.pressBackspace();
+      return true;
+    case Command::None:
+      break;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool CalculatorScreenState::handleKey(int key, Qt::KeyboardModifiers modifiers,
+                                      const QString& text) {
+  return perform(*this, CalculatorInputFormatter::forKey(key, modifiers, text));
+}
+
+bool CalculatorScreenState::typeCharacter(QChar c) {
+  return perform(*this, CalculatorInputFormatter::forCharacter(c));
+}
+
+bool CalculatorScreenState::paste(const QString& text) {
+  const auto characters = CalculatorInputFormatter::pastedCharacters(text);
+  if (!characters) return false;
+  for (const QChar c : *characters) typeCharacter(c);
+  return true;
+}
+
+void CalculatorScreenState::pressEnter() { pressEquals(); }
+
+void CalculatorScreenState::pressBackspace() { deleteSymbol(true); }
+
+void CalculatorScreenState::pressRightArrow() {
+  ensureStarted();
+  if (inExponent_) closeOrCancelPower();
+  inExponent_ = false;
+  powerPending_ = false;
+  if (!radicandClosed_) {
+    currentSegment().append(u')');
+    displayText_.append(u')');
+    inRadicand_ = false;
+    radicandClosed_ = true;
+    radicandOpenedByKey_ = false;
+  } else if (inRootDegree_) {
+    // One press ends the degree and opens the radicand.
+    inRootDegree_ = false;
+    rootRequested_ = false;
+    inRadicand_ = true;
+    radicandClosed_ = false;
+    radicandOpenedByKey_ = true;
+    displayText_.append(u"\u221A(");
+  }
+  revealDisplayEnd();
+}

@@ -1,0 +1,211 @@
+// The keyboard enters what the buttons enter.
+
+#include "entry_test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Plays the same entry with keys and with buttons on two models and compares
+// everything they hold.
+void expectSameAsButtons(const std::string& keys, const std::string& buttons) {
+  SCOPED_TRACE("keys: " + keys + " | buttons: " + buttons);
+  Harness byKeys;
+  Harness byButtons;
+  byKeys.run(keys);
+  byButtons.run(buttons);
+  EXPECT_EQ(Snapshot::of(byKeys.state), Snapshot::of(byButtons.state));
+  EXPECT_EQ(byKeys.logLines(), byButtons.logLines());
+}
+
+TEST(KeyboardInput, TypedSymbolsEnterWhatTheirButtonsEnter) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"k1 k2 k+ k3", "1 2 + 3"},
+      {"k1 k2 k. k5 k! k% k4 k- k* k/", "1 2 . 5 ! % 4 - * /"},
+      {"n7 n+ n8 n- n9 n* n0 n/", "7 + 8 - 9 * 0 /"},
+      // whatever the display holds: a decimal point, superscripts, "√("
+      {". k7", ". 7"},
+      {"2 pow k+ k3 pow k4", "2 pow + 3 pow 4"},
+      {"root k3 root k8 k+ k1 root", "root 3 root 8 + 1 root"},
+      {"root k- k2", "root - 2"},
+      {"5 root 3 root 8 root k2 pow k3", "5 root 3 root 8 root 2 pow 3"},
+      // the operator keys start a segment exactly as the buttons do
+      {"k1 k+ k+ k2", "1 + + 2"},
+      {"k- k3", "- 3"},
+      // Enter, the keypad's Enter and "=" are the "=" button
+      {"k2 k+ k3 Enter", "2 + 3 ="},
+      {"k2 k* k3 KpEnter", "2 * 3 ="},
+      {"k2 k- k3 k=", "2 - 3 ="},
+      {"k2 k+ k3 k= k4", "2 + 3 = 4"},
+      // Backspace is DEL, once per press
+      {"k1 k2 k3 Backspace", "1 2 3 DEL"},
+      {"k1 k2 k3 Backspace Backspace", "1 2 3 DEL DEL"},
+      {"1 DEL 2 3 Backspace", "1 DEL 2 3 DEL"},
+      {"root 3 root 8 root Backspace 1", "root 3 root 8 root DEL 1"},
+      {"5 + root Backspace", "5 + root DEL"},
+  };
+  for (const auto& [keys, buttons] : cases) expectSameAsButtons(keys, buttons);
+}
+
+TEST(KeyboardInput, KeypadDecimalKeyEntersThePoint) {
+  struct Case {
+    int key;
+    const char* text;
+  };
+  const Case cases[] = {{Qt::Key_Period, "."},
+                        {Qt::Key_Comma, ","},
+                        {Qt::Key_Period, ","}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Harness h;
+    h.run("1");
+    EXPECT_TRUE(h.state.handleKey(c.key, Qt::KeypadModifier, c.text));
+    h.run("5");
+    EXPECT_EQ(h.segments(), std::vector<std::string>{"1.5"});
+    EXPECT_EQ(h.display(), "1.5");
+  }
+}
+
+TEST(KeyboardInput, OtherKeysDoNothing) {
+  struct Case {
+    const char* name;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"number sign", Qt::Key_NumberSign, Qt::ShiftModifier, "#"},
+      {"letter", Qt::Key_A, Qt::NoModifier, "a"},
+      {"space", Qt::Key_Space, Qt::NoModifier, " "},
+      {"comma", Qt::Key_Comma, Qt::NoModifier, ","},
+      {"bracket", Qt::Key_ParenLeft, Qt::ShiftModifier, "("},
+      {"superscript", Qt::Key_twosuperior, Qt::NoModifier, "²"},
+      {"left", Qt::Key_Left, Qt::NoModifier, ""},
+      {"delete", Qt::Key_Delete, Qt::NoModifier, "\x7f"},
+      {"escape", Qt::Key_Escape, Qt::NoModifier, "\x1b"},
+      {"ctrl+1", Qt::Key_1, Qt::ControlModifier, "1"},
+      {"shift+right", Qt::Key_Right, Qt::ShiftModifier, ""},
+  };
+  // In every entry mode.
+  for (const char* entered :
+       {"1 2 +", "2 pow 3", "root 3", "root 3 root 8", ". 5"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(entered) + " | " + c.name);
+      RecordingHooks hooks;
+      Harness h;
+      h.run(entered);
+      h.state.setHooks(&hooks);
+      const Snapshot before = Snapshot::of(h.state);
+      const auto lines = h.logLines().size();
+      EXPECT_FALSE(h.state.handleKey(c.key, c.modifiers,
+                                     QString::fromUtf8(c.text)));
+      EXPECT_EQ(Snapshot::of(h.state), before);
+      EXPECT_EQ(h.logLines().size(), lines);
+      EXPECT_EQ(hooks.scrolls + hooks.focuses, 0);
+    }
+  }
+}
+
+TEST(KeyboardInput, RightArrowMovesPowerAndRootEntryOn) {
+  // Closing an exponent, or dropping an empty one.
+  expectWalk("2 pow 3", {{"Right", {"pow(2;3)"}, "2³"},
+                         {"4", {"pow(2;3)4"}, "2³4"}});
+  expectWalk("2 pow", {{"Right", {"2"}, "2"}, {"3", {"23"}, "23"}});
+  // One press ends the degree and opens the radicand, the next closes it.
+  expectWalk("root 3", {{"Right", {"root(;3"}, "³√(", Mode::Radicand},
+                        {"8", {"root(8;3"}, "³√(8", Mode::Radicand},
+                        {"Right", {"root(8;3)"}, "³√(8)"},
+                        {"Right", {"root(8;3)"}, "³√(8)"},
+                        {"5", {"root(8;3)5"}, "³√(8)5"}});
+  expectWalk("root", {{"Right", {"root(;"}, "√(", Mode::Radicand},
+                      {"9", {"root(9;"}, "√(9", Mode::Radicand},
+                      {"Right", {"root(9;)"}, "√(9)"}});
+  expectWalk("root Right", {{"Right", {"root(;)"}, "√()"}});
+  // The root button and the right arrow take turns.
+  expectWalk("root 3 Right 8", {{"root", {"root(8;3)"}, "³√(8)"}});
+  expectWalk("root 3 root 8", {{"Right", {"root(8;3)"}, "³√(8)"}});
+  // In plain entry it changes nothing.
+  expectWalk("1 +", {{"Right", {"1+", ""}, "1+"}});
+}
+
+TEST(KeyboardInput, RightArrowFlags) {
+  Harness h;
+  h.run("2 pow 3 Right");
+  EXPECT_FALSE(h.state.powerPending());
+  EXPECT_FALSE(h.state.inExponent());
+
+  h.run("C root 3 Right");
+  EXPECT_FALSE(h.state.inRootDegree());
+  EXPECT_FALSE(h.state.rootRequested());
+  EXPECT_TRUE(h.state.inRadicand());
+  EXPECT_FALSE(h.state.radicandClosed());
+  EXPECT_TRUE(h.state.radicandOpenedByKey());
+
+  h.run("8 Right");
+  EXPECT_FALSE(h.state.inRadicand());
+  EXPECT_TRUE(h.state.radicandClosed());
+  EXPECT_FALSE(h.state.radicandOpenedByKey());
+
+  // A radicand opened by the root button is not one opened by the key.
+  h.run("C root 3 root");
+  EXPECT_FALSE(h.state.radicandOpenedByKey());
+  // Nothing is printed by the right arrow.
+  const auto lines = h.logLines().size();
+  h.run("Right Right");
+  EXPECT_EQ(h.logLines().size(), lines);
+}
+
+TEST(KeyboardInput, HandledKeysReportThemselves) {
+  Harness h;
+  EXPECT_TRUE(h.state.handleKey(Qt::Key_5, Qt::NoModifier, "5"));
+  EXPECT_TRUE(h.state.handleKey(Qt::Key_Return, Qt::NoModifier, "\r"));
+  EXPECT_TRUE(h.state.handleKey(Qt::Key_Right, Qt::NoModifier, {}));
+  EXPECT_TRUE(h.state.handleKey(Qt::Key_Backspace, Qt::NoModifier, "\b"));
+  EXPECT_TRUE(h.state.typeCharacter(u'7'));
+  EXPECT_TRUE(h.state.typeCharacter(u'='));
+  EXPECT_FALSE(h.state.typeCharacter(u','));
+  EXPECT_EQ(h.segments(), std::vector<std::string>{"7"});
+  EXPECT_EQ(toStd(h.state.resultText()), "7");
+}
+
+TEST(KeyboardInput, PasteEntersTypableTextOrNothing) {
+  struct Case {
+    const char* text;
+    bool accepted;
+    const char* sameAsButtons;  // for an accepted paste
+  };
+  const Case cases[] = {
+      {"12+3", true, "1 2 + 3"},
+      {" 1 2 * 3 ", true, "1 2 * 3"},
+      {"4.5!%2", true, "4 . 5 ! % 2"},
+      {"2+3=4", true, "2 + 3 = 4"},
+      {"12a", false, nullptr},
+      {"1,5", false, nullptr},
+      {"(2)", false, nullptr},
+      {"2³", false, nullptr},
+      {"", false, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Harness pasted;
+    pasted.run("9 +");
+    const Snapshot before = Snapshot::of(pasted.state);
+    EXPECT_EQ(pasted.state.paste(QString::fromUtf8(c.text)), c.accepted);
+    if (!c.accepted) {
+      EXPECT_EQ(Snapshot::of(pasted.state), before);
+      continue;
+    }
+    Harness typed;
+    typed.run(std::string("9 + ") + c.sameAsButtons);
+    EXPECT_EQ(Snapshot::of(pasted.state), Snapshot::of(typed.state));
+    EXPECT_EQ(pasted.logLines(), typed.logLines());
+  }
+  // In exponent entry a pasted operator belongs to the exponent.
+  Harness h;
+  h.run("2 pow");
+  EXPECT_TRUE(h.state.paste(QStringLiteral("-12")));
+  EXPECT_EQ(h.segments(), std::vector<std::string>{"pow(2;-12"});
+  EXPECT_EQ(h.display(), "2⁻¹²");
+}
+
+}  // namespace
