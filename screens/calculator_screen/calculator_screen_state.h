@@ -65,6 +65,7 @@ class CalculatorScreenState {
   void pressBackspace();
   // Enters a pasted text character by character when every character can be
   // typed (spaces ignored); otherwise refuses it whole and returns false.
+  // The segment line is written once, after the whole paste.
   bool paste(const QString& text);
 
   // Read side.
@@ -130,6 +131,12 @@ class CalculatorScreenState {
   bool inRadicand_ = false;
   bool radicandClosed_ = true;
   bool radicandOpenedByKey_ = false;
+
+  // While a paste runs, its display updates leave the segment line to the
+  // end of the paste: one line per character would grow with the square of
+  // a long paste.
+  bool deferSegmentLine_ = false;
+  bool segmentLinePending_ = false;
 
   QStringList segments_;
   int segmentIndex_ = 0;

@@ -33,7 +33,9 @@ void CalculatorScreenState::moveSymbolIntoRadicand() {
   // The symbol was appended after the degree; it belongs at the end of the
   // radicand: «root(;38» becomes «root(8;3».
   QString& segment = currentSegment();
-  const qsizetype separator = segment.indexOf(u';');
+  // A root segment holds one ";"; looking from the end keeps this quick
+  // behind a long radicand.
+  const qsizetype separator = segment.lastIndexOf(u';');
   if (separator < 0 || lastSymbol_.isEmpty()) return;
   segment.chop(lastSymbol_.size());
   segment.insert(separator, lastSymbol_);
@@ -73,6 +75,11 @@ void CalculatorScreenState::revealDisplayEnd() {
 }
 
 void CalculatorScreenState::writeSegmentLine() {
+  if (deferSegmentLine_) {
+    segmentLinePending_ = true;
+    return;
+  }
+  segmentLinePending_ = false;
   if (!log_) return;  // nobody can receive the line
   std::string line = "[";
   line += segments_.join(u", ").toStdString();

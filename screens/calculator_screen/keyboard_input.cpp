@@ -43,7 +43,10 @@ bool CalculatorScreenState::typeCharacter(QChar c) {
 bool CalculatorScreenState::paste(const QString& text) {
   const auto characters = CalculatorInputFormatter::pastedCharacters(text);
   if (!characters) return false;
+  deferSegmentLine_ = true;
   for (const QChar c : *characters) typeCharacter(c);
+  deferSegmentLine_ = false;
+  if (segmentLinePending_) writeSegmentLine();
   return true;
 }
 

@@ -189,6 +189,7 @@ TEST(KeyboardInput, PasteEntersTypableTextOrNothing) {
     SCOPED_TRACE(c.text);
     Harness pasted;
     pasted.run("9 +");
+    const std::size_t linesBefore = pasted.logLines().size();
     const Snapshot before = Snapshot::of(pasted.state);
     EXPECT_EQ(pasted.state.paste(QString::fromUtf8(c.text)), c.accepted);
     if (!c.accepted) {
@@ -198,7 +199,11 @@ TEST(KeyboardInput, PasteEntersTypableTextOrNothing) {
     Harness typed;
     typed.run(std::string("9 + ") + c.sameAsButtons);
     EXPECT_EQ(Snapshot::of(pasted.state), Snapshot::of(typed.state));
-    EXPECT_EQ(pasted.logLines(), typed.logLines());
+    // One segment line for the whole paste: the one typing ends with.
+    const auto typedLines = typed.logLines();
+    std::vector<std::string> expectedLines(typedLines.begin(), typedLines.begin() + linesBefore);
+    expectedLines.push_back(typedLines.back());
+    EXPECT_EQ(pasted.logLines(), expectedLines);
   }
   // In exponent entry a pasted operator belongs to the exponent.
   Harness h;

@@ -1,0 +1,168 @@
+// The window with huge values, on the offscreen platform:
+// - "=" until the result line is painted, next to the engine's own time for
+//   the same expression (the goal: within about twice the engine's time);
+// - the result line showing a million-digit text by itself;
+// - one typed key, until painted, after ANS has put a million-digit answer
+//   into the display field.
+// The segment lines are formatted as in the program and then discarded.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QWindow>
+
+#include <benchmark/benchmark.h>
+
+#include <ostream>
+#include <streambuf>
+#include <string>
+
+#include "calculator_screen.h"
+#include "display_field.h"
+#include "my_app.h"
+#include "parser.h"
+#include "result_view.h"
+
+namespace {
+
+// Shows `widget` and waits until the window system lets it paint, so that
+// repaint() really paints.
+void showExposed(QWidget& widget) {
+  widget.show();
+  for (int i = 0; i < 1000 && !(widget.windowHandle() && widget.windowHandle()->isExposed()); ++i)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  if (!widget.windowHandle()->isExposed()) qFatal("window not exposed");
+}
+
+class DiscardingBuffer : public std::streambuf {
+ protected:
+  int_type overflow(int_type c) override { return c; }
+  std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+};
+
+// A shown calculator window fed by button clicks, as the program runs it.
+class Calculator {
+ public:
+  Calculator() : log_(&buffer_), window_(log_) {
+    requestWindowSize(window_);
+    showExposed(window_);
+    settle();
+  }
+
+  void press(const QStringList& names) {
+    for (const QString& name : names) {
+      for (auto* button : window_.findChildren<QAbstractButton*>()) {
+        if (button->accessibleName() == name) button->click();
+      }
+    }
+  }
+
+  void typeKey(Qt::Key key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(window_.screen()->displayField(), &press);
+  }
+
+  // Runs the pending layout and paints the window now.
+  void settle() {
+    QCoreApplication::sendPostedEvents();
+    window_.repaint();
+  }
+
+  CalculatorScreen& screen() { return *window_.screen(); }
+
+ private:
+  DiscardingBuffer buffer_;
+  std::ostream log_;
+  MyApp window_;
+};
+
+const QStringList kFactorial200000{"Two", "Zero", "Zero", "Zero", "Zero", "Zero", "Factorial"};
+const QStringList kTenToThe999999{"One",  "Zero", "Power", "Nine", "Nine", "Nine",
+                                  "Nine", "Nine", "Nine",  "Power"};
+
+void Engine_Factorial200000(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(Parser::Calculate("200000!"));
+}
+BENCHMARK(Engine_Factorial200000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void Window_EqualsUntilPainted_Factorial200000(benchmark::State& state) {
+  Calculator calc;
+  calc.press(kFactorial200000);
+  for (auto _ : state) {
+    calc.press({"Equals"});
+    calc.settle();
+  }
+  state.counters["digits"] = double(calc.screen().resultLine()->text().size());
+}
+BENCHMARK(Window_EqualsUntilPainted_Factorial200000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void Engine_TenToThe999999(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(Parser::Calculate("pow(10;999999)"));
+}
+BENCHMARK(Engine_TenToThe999999)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void Window_EqualsUntilPainted_TenToThe999999(benchmark::State& state) {
+  Calculator calc;
+  calc.press(kTenToThe999999);
+  for (auto _ : state) {
+    calc.press({"Equals"});
+    calc.settle();
+  }
+  state.counters["digits"] = double(calc.screen().resultLine()->text().size());
+}
+BENCHMARK(Window_EqualsUntilPainted_TenToThe999999)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void ResultLine_ShowMillionDigits(benchmark::State& state) {
+  ResultView view;
+  view.setFixedWidth(380);
+  view.resize(380, 400);
+  showExposed(view);
+  const QString digits = QString(1'000'000, u'7');
+  for (auto _ : state) {
+    QString copy = digits;
+    copy.detach();  // a new text, as every "=" gives
+    view.setText(copy);
+    view.repaint();
+  }
+}
+BENCHMARK(ResultLine_ShowMillionDigits)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void ResultLine_ScrollMillionDigits(benchmark::State& state) {
+  ResultView view;
+  view.setFixedWidth(380);
+  view.resize(380, 400);
+  showExposed(view);
+  view.setText(QString(1'000'000, u'7'));
+  QScrollBar* bar = view.verticalScrollBar();
+  int step = 0;
+  for (auto _ : state) {
+    bar->setValue((++step * 7919 * bar->singleStep()) % bar->maximum());
+    view.viewport()->repaint();
+  }
+}
+BENCHMARK(ResultLine_ScrollMillionDigits)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void Window_TypeAfterMillionDigitAnswer(benchmark::State& state) {
+  Calculator calc;
+  calc.press(kTenToThe999999);
+  calc.press({"Equals", "Clear", "Answer"});
+  calc.settle();
+  for (auto _ : state) {
+    calc.typeKey(Qt::Key_5, QStringLiteral("5"));
+    calc.settle();
+  }
+  state.counters["display"] = double(calc.screen().displayField()->text().size());
+}
+BENCHMARK(Window_TypeAfterMillionDigitAnswer)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

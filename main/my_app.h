@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QWidget>
+
+#include <iosfwd>
+
+class CalculatorScreen;
+
+// The window's size: 600 by 800 at start, no smaller than 600 by 600, no
+// maximum. Asked for before the window is shown.
+void requestWindowSize(QWidget& window);
+
+// The application's root: the one window, whose only screen is the
+// calculator. It keeps no state of its own.
+class MyApp : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `log` receives the screen's segment lines (std::cout in the program).
+  explicit MyApp(std::ostream& log, QWidget* parent = nullptr);
+
+  CalculatorScreen* screen() const { return screen_; }
+
+ private:
+  CalculatorScreen* screen_;
+};

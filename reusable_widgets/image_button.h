@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QMargins>
+#include <QSize>
+#include <QSvgRenderer>
+
+#include <optional>
+
+// A flat button whose only content is an SVG image, scaled to fit the content
+// area with its aspect ratio kept and centred. It draws the same in every
+// state: no hover, focus or press highlight. An image that is missing or
+// cannot be read leaves the button empty.
+class ImageButton : public QAbstractButton {
+  Q_OBJECT
+
+ public:
+  struct Look {
+    std::optional<QColor> background;  // none: the parent shows through
+    qreal cornerRadius = 0;
+    QMargins padding;        // between the button's edge and its content area
+    QSize preferredSize;     // the size hint
+  };
+
+  ImageButton(const QString& imagePath, const Look& look, QWidget* parent = nullptr);
+
+  bool hasImage() const;
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+  // The rectangle the image is drawn into, for a button of the current size.
+  QRectF imageRect() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QSvgRenderer renderer_;
+  Look look_;
+};

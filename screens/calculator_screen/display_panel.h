@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QWidget>
+
+// The rounded panel that holds the info button, the display field and the
+// result line: filled and bordered in the screen colour, set off from the
+// screen by a soft black shadow on every side. 400 wide; as tall as its
+// contents, or as the room the screen leaves it.
+class DisplayPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  DisplayPanel(QWidget* infoButton, QWidget* displayField, QWidget* resultLine,
+               QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};

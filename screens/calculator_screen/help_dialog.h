@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QFrame>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+
+// The help dialog's panel: the Slovak help text in white on the screen
+// colour, and one "Zrušiť" button at its lower right.
+class HelpDialog : public QFrame {
+  Q_OBJECT
+
+ public:
+  explicit HelpDialog(QWidget* parent = nullptr);
+
+  static QString helpText();
+
+  QLabel* textLabel() const { return text_; }
+  QPushButton* cancelButton() const { return cancel_; }
+
+ signals:
+  void cancelRequested();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QLabel* text_;
+  QPushButton* cancel_;
+};

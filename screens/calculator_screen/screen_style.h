@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+// The calculator screen's fixed look: colours, sizes and text styles.
+namespace screen_style {
+
+inline constexpr QRgb background = 0xFF0C1821;  // screen, panel, field, dialog
+inline constexpr QRgb accent = 0xFF324A5F;      // buttons and the divider
+inline constexpr QRgb text = 0xFFFFFFFF;
+
+inline constexpr int panelWidth = 400;
+inline constexpr int dividerWidth = 380;
+inline constexpr int dividerThickness = 3;
+
+// Roboto when it is installed, the desktop's sans-serif otherwise. Kerning is
+// off so that the displays can measure long texts one character at a time.
+QFont robotoFont(int pixelSize);
+inline QFont displayFont() { return robotoFont(25); }
+inline QFont resultFont() { return robotoFont(30); }
+
+}  // namespace screen_style

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+class CalculatorScreen;
+class CalculatorScreenState;
+class DisplayField;
+class MyApp;
+class ResultView;
+
+// The calculator as the program shows it: MyApp with its size requests,
+// shown and active, driven through its window like a user would (mouse
+// clicks at a widget's position, key presses to the window), with the
+// segment lines collected instead of printed.
+class TestWindow {
+ public:
+  TestWindow();
+  ~TestWindow();
+
+  MyApp& window() const { return *window_; }
+  CalculatorScreen& screen() const;
+  const CalculatorScreenState& state() const;
+  DisplayField& display() const;
+  ResultView& result() const;
+
+  // The image button with this accessible name, or null.
+  QAbstractButton* button(const QString& name) const;
+
+  // Clicks at the centre of `widget`, through the window.
+  void click(QWidget* widget) const;
+  void click(const QPoint& windowPos) const;
+  // Clicks the buttons with these accessible names, in order.
+  void press(const QStringList& names) const;
+  // Presses and releases keys through the window, like typing.
+  void type(const QString& text) const;
+  void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
+
+  // Segment lines written so far, and the last one ("" if none).
+  std::vector<std::string> lines() const;
+  std::string lastLine() const;
+
+ private:
+  std::ostringstream log_;
+  std::unique_ptr<MyApp> window_;
+};
