@@ -81,37 +81,29 @@ const QStringList kFactorial200000{"Two", "Zero", "Zero", "Zero", "Zero", "Zero"
 const QStringList kTenToThe999999{"One",  "Zero", "Power", "Nine", "Nine", "Nine",
                                   "Nine", "Nine", "Nine",  "Power"};
 
-void Engine_Factorial200000(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(Parser::Calculate("200000!"));
+// The engine alone, and "=" in the window until the result line is painted.
+void Engine(benchmark::State& state, const char* text) {
+  for (auto _ : state) benchmark::DoNotOptimize(Parser::Calculate(text));
 }
-BENCHMARK(Engine_Factorial200000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void Window_EqualsUntilPainted_Factorial200000(benchmark::State& state) {
+void Window_EqualsUntilPainted(benchmark::State& state, const QStringList* buttons) {
   Calculator calc;
-  calc.press(kFactorial200000);
+  calc.press(*buttons);
   for (auto _ : state) {
     calc.press({"Equals"});
     calc.settle();
   }
   state.counters["digits"] = double(calc.screen().resultLine()->text().size());
 }
-BENCHMARK(Window_EqualsUntilPainted_Factorial200000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void Engine_TenToThe999999(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(Parser::Calculate("pow(10;999999)"));
-}
-BENCHMARK(Engine_TenToThe999999)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void Window_EqualsUntilPainted_TenToThe999999(benchmark::State& state) {
-  Calculator calc;
-  calc.press(kTenToThe999999);
-  for (auto _ : state) {
-    calc.press({"Equals"});
-    calc.settle();
-  }
-  state.counters["digits"] = double(calc.screen().resultLine()->text().size());
-}
-BENCHMARK(Window_EqualsUntilPainted_TenToThe999999)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Engine, factorial_200000, "200000!")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Window_EqualsUntilPainted, factorial_200000, &kFactorial200000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(Engine, ten_to_999999, "pow(10;999999)")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Window_EqualsUntilPainted, ten_to_999999, &kTenToThe999999)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void ResultLine_ShowMillionDigits(benchmark::State& state) {
   ResultView view;

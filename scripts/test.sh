@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs whatever is missing, builds, and runs every test: the whole
-# project, then the engine again under AddressSanitizer and
+# project, then the engine and the entry model again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, where any report fails the run.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
@@ -8,8 +8,12 @@ ensure_packages
 build "$BUILD_DIR"
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS"
 
+# Under the sanitizers: the engine, calc-eval and the entry model (the widget
+# tests stay with the normal build).
 SANITIZE_DIR="${BUILD_DIR}-sanitize"
-build "$SANITIZE_DIR" -DQUORVEL_SANITIZE=ON -DQUORVEL_BUILD_APP=OFF -DQUORVEL_BUILD_BENCH=OFF \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S "$ROOT_DIR" -B "$SANITIZE_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_SANITIZE=ON \
+  -DQUORVEL_BUILD_BENCH=OFF >/dev/null
+cmake --build "$SANITIZE_DIR" -j "$JOBS" --target \
+  math_lib_operations_tests parser_tests calc-eval calculator_screen_state_tests
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir "$SANITIZE_DIR" --output-on-failure -j "$JOBS"
+  ctest --test-dir "$SANITIZE_DIR" --output-on-failure -j "$JOBS" -LE widget

@@ -109,6 +109,10 @@ class CalculatorScreenState {
   // Power entry.
   void closeOrCancelPower();
 
+  // Root entry: the radicand opens after the degree and closes with ")".
+  void openRadicand(bool byKey);
+  void closeRadicand();
+
   // Deletion.
   void removeLastSymbol();
   qsizetype shownLengthFrom(int first) const;

@@ -60,19 +60,9 @@ void CalculatorScreenState::pressRightArrow() {
   inExponent_ = false;
   powerPending_ = false;
   if (!radicandClosed_) {
-    currentSegment().append(u')');
-    displayText_.append(u')');
-    inRadicand_ = false;
-    radicandClosed_ = true;
-    radicandOpenedByKey_ = false;
+    closeRadicand();
   } else if (inRootDegree_) {
-    // One press ends the degree and opens the radicand.
-    inRootDegree_ = false;
-    rootRequested_ = false;
-    inRadicand_ = true;
-    radicandClosed_ = false;
-    radicandOpenedByKey_ = true;
-    displayText_.append(u"\u221A(");
+    openRadicand(true);  // one press ends the degree and opens the radicand
   }
   revealDisplayEnd();
 }

@@ -72,22 +72,32 @@ void CalculatorScreenState::pressRoot() {
   if (inExponent_ || powerPending_) return;
   if (!radicandClosed_) {
     // Third press: the radicand is closed.
-    currentSegment().append(u')');
-    displayText_.append(u')');
-    inRadicand_ = false;
-    radicandClosed_ = true;
-    radicandOpenedByKey_ = false;
+    closeRadicand();
     revealDisplayEnd();
   } else if (inRootDegree_) {
     // Second press: the degree is done, the radicand opens.
-    inRootDegree_ = false;
-    inRadicand_ = true;
-    radicandClosed_ = false;
-    displayText_.append(u"\u221A(");
+    openRadicand(false);
     revealDisplayEnd();
   } else {
     // First press: the display update opens the root and its degree entry.
     rootRequested_ = true;
     scrollControlling();
   }
+}
+
+void CalculatorScreenState::openRadicand(bool byKey) {
+  inRootDegree_ = false;
+  rootRequested_ = false;
+  inRadicand_ = true;
+  radicandClosed_ = false;
+  radicandOpenedByKey_ = byKey;
+  displayText_.append(u"\u221A(");
+}
+
+void CalculatorScreenState::closeRadicand() {
+  currentSegment().append(u')');
+  displayText_.append(u')');
+  inRadicand_ = false;
+  radicandClosed_ = true;
+  radicandOpenedByKey_ = false;
 }
