@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cmath>
 
+#include "big_float.h"
 #include "math_lib_operations/decimal.h"
 #include "math_lib_operations/digit_bound.h"
 #include "math_lib_operations/functions.h"
@@ -8,10 +10,67 @@
 namespace mlo {
 namespace {
 
-// The exact power p^e / q^e is only formed while its two parts together stay
-// within this many digits; a larger exact value is refused unless it lies
-// below the 15-place cut.
+// The exact power p^e / q^e is formed while its two parts together stay
+// within this many digits. Beyond it the cut value is found from MPFR bounds
+// below and above the power, which settle the 15 places exactly.
 constexpr double kMaxExactWorkDigits = 4.0 * static_cast<double>(kMaxDigits);
+
+constexpr unsigned long kTenToFifteen = 1'000'000'000'000'000UL;
+
+// log10 of (num / den)^count, also for a base within a hair of 1, where the
+// difference of two double logarithms would lose every digit.
+double log10OfPower(const mpz_class& num, const mpz_class& den, const mpz_class& count) {
+  const double perFactor = log10Abs(num) - log10Abs(den);
+  if (std::fabs(perFactor) > 1e-9) return count.get_d() * perFactor;
+  const auto precision = static_cast<mpfr_prec_t>(mpz_sizeinbase(num.get_mpz_t(), 2) +
+                                                  mpz_sizeinbase(den.get_mpz_t(), 2) + 64);
+  BigFloat value(precision);
+  const mpq_class base(num, den);
+  mpfr_set_q(value.get(), base.get_mpq_t(), MPFR_RNDN);
+  mpfr_log10(value.get(), value.get(), MPFR_RNDN);
+  mpfr_mul_z(value.get(), value.get(), count.get_mpz_t(), MPFR_RNDN);
+  return mpfr_get_d(value.get(), MPFR_RNDN);
+}
+
+// floor((num / den)^count * 10^15) for a base that is not whole, from MPFR
+// bounds: the power of a base rounded down, rounded down, and of one rounded
+// up, rounded up. For a base that is not whole the power is never a whole
+// multiple of 10^-15 at such exponents, so the bounds meet once precise
+// enough.
+mpz_class truncatedPowerFromBounds(const mpz_class& num, const mpz_class& den, const mpz_class& count,
+                                   double magnitude) {
+  const mpq_class base(num, den);
+  auto precision = static_cast<mpfr_prec_t>((std::max(magnitude, 0.0) + 40) * 3.33 +
+                                            static_cast<double>(mpz_sizeinbase(count.get_mpz_t(), 2)) + 64);
+  for (int attempt = 0; attempt < 4; ++attempt, precision *= 2) {
+    BigFloat low(precision);
+    BigFloat high(precision);
+    mpfr_set_q(low.get(), base.get_mpq_t(), MPFR_RNDD);
+    mpfr_set_q(high.get(), base.get_mpq_t(), MPFR_RNDU);
+    mpfr_pow_z(low.get(), low.get(), count.get_mpz_t(), MPFR_RNDD);
+    mpfr_pow_z(high.get(), high.get(), count.get_mpz_t(), MPFR_RNDU);
+    mpfr_mul_ui(low.get(), low.get(), kTenToFifteen, MPFR_RNDD);
+    mpfr_mul_ui(high.get(), high.get(), kTenToFifteen, MPFR_RNDU);
+    mpz_class lowScaled;
+    mpz_class highScaled;
+    mpfr_get_z(lowScaled.get_mpz_t(), low.get(), MPFR_RNDD);
+    mpfr_get_z(highScaled.get_mpz_t(), high.get(), MPFR_RNDD);
+    if (lowScaled == highScaled) return lowScaled;
+  }
+  throw GenericFailure("power could not be settled");
+}
+
+mpq_class exactTruncatedPower(const mpz_class& num, const mpz_class& den, unsigned long e) {
+  mpz_class numPower;
+  mpz_class denPower;
+  mpz_pow_ui(numPower.get_mpz_t(), num.get_mpz_t(), e);
+  mpz_pow_ui(denPower.get_mpz_t(), den.get_mpz_t(), e);
+  mpq_class exact;
+  // Powers of coprime parts stay coprime: the fraction is already reduced.
+  mpq_set_num(exact.get_mpq_t(), numPower.get_mpz_t());
+  mpq_set_den(exact.get_mpq_t(), denPower.get_mpz_t());
+  return truncateDecimal(exact);
+}
 
 }  // namespace
 
@@ -28,30 +87,26 @@ mpq_class Power(const mpq_class& base, const mpz_class& exponent) {
   // A negative exponent is the power of the reciprocal, cut the same way.
   const bool reciprocal = exponent < 0;
   const mpz_class count = abs(exponent);
-  mpz_class num = reciprocal ? mpz_class(base.get_den()) : mpz_class(abs(base.get_num()));
-  mpz_class den = reciprocal ? mpz_class(abs(base.get_num())) : mpz_class(base.get_den());
+  const mpz_class num = reciprocal ? mpz_class(base.get_den()) : mpz_class(abs(base.get_num()));
+  const mpz_class den = reciprocal ? mpz_class(abs(base.get_num())) : mpz_class(base.get_den());
   const bool negative = base < 0 && odd;
 
-  const double countAsDouble = count.get_d();
-  const double magnitude = countAsDouble * (log10Abs(num) - log10Abs(den));
+  const double magnitude = log10OfPower(num, den, count);
   if (magnitude < -16.0) return 0;  // below 10^-16: nothing survives the cut
-  if (magnitude >= static_cast<double>(kMaxDigits) + 1) throw GenericFailure("value too large");
-  const double work = countAsDouble * (log10Abs(num) + log10Abs(den));
-  if (!std::isfinite(magnitude) || !count.fits_ulong_p() || work > kMaxExactWorkDigits) {
-    throw GenericFailure("value too large");
-  }
+  if (!(magnitude < static_cast<double>(kMaxDigits) + 1)) throw GenericFailure("value too large");
 
-  const unsigned long e = count.get_ui();
-  mpz_class numPower;
-  mpz_class denPower;
-  mpz_pow_ui(numPower.get_mpz_t(), num.get_mpz_t(), e);
-  mpz_pow_ui(denPower.get_mpz_t(), den.get_mpz_t(), e);
-  if (negative) numPower = -numPower;
-  mpq_class exact;
-  // Powers of coprime parts stay coprime: the fraction is already reduced.
-  mpq_set_num(exact.get_mpq_t(), numPower.get_mpz_t());
-  mpq_set_den(exact.get_mpq_t(), denPower.get_mpz_t());
-  const mpq_class result = truncateDecimal(exact);
+  const double work = count.get_d() * (log10Abs(num) + log10Abs(den));
+  mpq_class result;
+  if (count.fits_ulong_p() && work <= kMaxExactWorkDigits) {
+    result = exactTruncatedPower(num, den, count.get_ui());
+  } else if (den == 1) {
+    // A whole power this large has more digits than the bound allows.
+    throw GenericFailure("value too large");
+  } else {
+    result = mpq_class(truncatedPowerFromBounds(num, den, count, magnitude), mpz_class(kTenToFifteen));
+    result.canonicalize();
+  }
+  if (negative) result = -result;
   ensureWithinDigitBound(result);
   return result;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "big_float.h"
 #include "math_lib_operations/decimal.h"
 #include "math_lib_operations/digit_bound.h"
 #include "math_lib_operations/functions.h"
@@ -34,19 +35,6 @@ mpz_class scaledRootExact(const mpq_class& x, unsigned long degree) {
   mpz_root(root.get_mpz_t(), scaled.get_mpz_t(), degree);
   return root;
 }
-
-// RAII for an MPFR number.
-class BigFloat {
- public:
-  explicit BigFloat(mpfr_prec_t precision) { mpfr_init2(value_, precision); }
-  ~BigFloat() { mpfr_clear(value_); }
-  BigFloat(const BigFloat&) = delete;
-  BigFloat& operator=(const BigFloat&) = delete;
-  mpfr_ptr get() { return value_; }
-
- private:
-  mpfr_t value_;
-};
 
 // floor(x^(1/degree) * 10^kPlaces) to within a unit or two, from MPFR.
 mpz_class scaledRootApprox(const mpq_class& x, const mpz_class& degree, double log2Root) {

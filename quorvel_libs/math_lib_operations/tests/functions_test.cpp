@@ -67,6 +67,21 @@ TEST(Power, StaysQuickAndBoundedForHugeExponents) {
   EXPECT_EQ(text(big).size(), 1000000u);
 }
 
+TEST(Power, BasesNearOneWithLargeExponentsKeepTheir15Places) {
+  // Exact values too long to form; expected digits from a 120-digit decimal
+  // computation.
+  const std::vector<BinaryCase> cases = {
+      {"1.0001", "1000000", "26747109931421401729483544817907127664007597.525044973841741"},
+      {"-1.0001", "1000001", "-26749784642414543869656493172388918376773998.284797478339126"},
+      {"1.00000000001", "300000", "1.000003000004499"},
+      {"0.999999999999", "99999999999", "0.904837418036819"},
+      {"0.99999999999999999999", "99999999999999999999", "0.367879441171442"},
+      {"1.0000000001", "-99999999999999999999", "0"},
+      {"1.5", "99999999999", nullptr},
+  };
+  expectTable(mlo::Power, cases);
+}
+
 TEST(Root, MatchesTheNewtonIterationResults) {
   const std::vector<BinaryCase> cases = {
       {"2", "2", "1.414213562373095"},
