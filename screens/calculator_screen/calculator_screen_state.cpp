@@ -54,20 +54,43 @@ void CalculatorScreenState::dropCurrentSegment() {
   --segmentIndex_;
 }
 
+bool CalculatorScreenState::inPlainEntry() const {
+  return !inExponent_ && !powerPending_ && !inRootDegree_ && radicandClosed_;
+}
+
+bool CalculatorScreenState::operandFinished() const {
+  // DEL of the only character after an operator makes the operator's segment
+  // current again; its operand is finished.
+  const QString& segment = segments_[segmentIndex_];
+  return inPlainEntry() && !segment.isEmpty() && startsSegment(segment.back());
+}
+
+void CalculatorScreenState::leaveFinishedOperand() {
+  // What is entered after a finished operand is a new operand, as right after
+  // the operator: it gets a segment of its own, so that the power button
+  // takes only it as the base.
+  if (operandFinished()) startSegment();
+}
+
+void CalculatorScreenState::appendSymbol(const QString& symbol) {
+  currentSegment().append(symbol);
+  // Inside an exponent, a degree or a radicand an operator belongs to the
+  // function; elsewhere it ends the operand, which the power button takes as
+  // its base.
+  if (symbol.size() == 1 && startsSegment(symbol.front()) && !inExponent_ &&
+      !inRootDegree_ && radicandClosed_) {
+    startSegment();
+  }
+}
+
 void CalculatorScreenState::pressSymbol(const QString& symbol) {
   if (symbol.size() != 1 || !CalculatorInputFormatter::isSymbol(symbol.front())) {
     return;
   }
   ensureStarted();
+  leaveFinishedOperand();
   lastSymbol_ = symbol;
-  currentSegment().append(symbol);
-  // Inside an exponent, a degree or a radicand an operator belongs to the
-  // function; elsewhere it ends the operand, which the power button takes as
-  // its base.
-  if (startsSegment(symbol.front()) && !inExponent_ && !inRootDegree_ &&
-      radicandClosed_) {
-    startSegment();
-  }
+  appendSymbol(symbol);
   scrollControlling();
 }
 
@@ -76,7 +99,15 @@ void CalculatorScreenState::pressAnswer() {
   // A failure text is no value: ANS then enters nothing, as before the first
   // evaluation.
   lastSymbol_ = isFailureText(answerText_) ? QString() : answerText_;
-  currentSegment().append(lastSymbol_);
+  leaveFinishedOperand();
+  if (inPlainEntry() && lastSymbol_.startsWith(u'-')) {
+    // The minus of a negative answer shows as a minus sign and counts as one:
+    // after "2" it subtracts, and a power takes only the digits as its base.
+    appendSymbol(QStringLiteral("-"));
+    currentSegment().append(QStringView(lastSymbol_).mid(1));
+  } else {
+    currentSegment().append(lastSymbol_);
+  }
   scrollControlling();
 }
 

@@ -92,6 +92,10 @@ class CalculatorScreenState {
  private:
   // Segment list.
   void ensureStarted();
+  bool inPlainEntry() const;
+  bool operandFinished() const;
+  void leaveFinishedOperand();
+  void appendSymbol(const QString& symbol);
   QString& currentSegment();
   void startSegment();
   void dropCurrentSegment();

@@ -9,7 +9,7 @@ void CalculatorScreenState::powFunction() {
   // Refused inside a root, on an empty operand and right after a closed
   // function: functions never nest and a power needs a base.
   if (inRootDegree_ || !radicandClosed_) return;
-  if (currentSegment().isEmpty()) return;
+  if (currentSegment().isEmpty() || operandFinished()) return;
   SegmentLayout layout = SegmentLayout::of(currentSegment());
   if (layout.kind != SegmentLayout::Kind::Plain && !inExponent_ &&
       (!layout.closed() || layout.close == currentSegment().size() - 1)) {
@@ -80,6 +80,7 @@ void CalculatorScreenState::pressRoot() {
     revealDisplayEnd();
   } else {
     // First press: the display update opens the root and its degree entry.
+    leaveFinishedOperand();
     rootRequested_ = true;
     scrollControlling();
   }

@@ -45,7 +45,8 @@ TEST(DisplayUpdate, AnswerInEveryEntryMode) {
       {"-3", "2 pow ANS", {"pow(2;-3"}, "2⁻³"},
       {"0.5", "2 pow ANS", {"pow(2;0.5"}, "2⁰.⁵"},
       {"0.5", "root ANS", {"root(;0.5"}, "⁰.⁵"},
-      {"-0.25", "1 + ANS", {"1+", "-0.25"}, "1+-0.25"},
+      {"-0.25", "1 + ANS", {"1+", "-", "0.25"}, "1+-0.25"},
+      {"-0.25", "root root ANS", {"root(-0.25;"}, "√(-0.25"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sequence);

@@ -80,6 +80,17 @@ void expectInvariants(const CalculatorScreenState& state) {
   }
   EXPECT_EQ(state.displayText(),
             expectedDisplay(segments, state.inRootDegree()));
+  // A power's base is one operand: no operator of the expression ends up
+  // inside it, whatever DEL or ANS did before the power button.
+  for (const QString& segment : segments) {
+    const qsizetype open = segment.indexOf(u"pow(");
+    if (open < 0) continue;
+    const qsizetype separator = segment.indexOf(u';', open);
+    const QString base = segment.mid(open + 4, separator - open - 4);
+    for (const QChar op : {u'+', u'-', u'*', u'/', u'%'}) {
+      EXPECT_FALSE(base.contains(op)) << "base " << base.toStdString();
+    }
+  }
   // The entry modes exclude one another.
   EXPECT_EQ(state.powerPending(), state.inExponent());
   EXPECT_FALSE(state.rootRequested());

@@ -13,6 +13,12 @@ TEST(SymbolDeletion, Cases) {
       {"1 2 C DEL", {""}, ""},
       // one character
       {"5 + 3 DEL", {"5+"}, "5+"},
+      // what follows is a new operand, as right after the operator
+      {"5 + 3 DEL 2", {"5+", "2"}, "5+2"},
+      {"5 + 3 DEL -", {"5+", "-", ""}, "5+-"},
+      {"5 + 3 DEL pow", {"5+"}, "5+"},
+      {"5 + 3 DEL 2 pow 3 pow", {"5+", "pow(2;3)"}, "5+2³"},
+      {"2 pow 3 pow * 5 DEL root root 4 root", {"pow(2;3)*", "root(4;)"}, "2³*√(4)"},
       {"5 DEL", {""}, ""},
       // an empty segment takes the operator before it along
       {"5 + DEL", {"5"}, "5"},

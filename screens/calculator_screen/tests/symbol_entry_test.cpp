@@ -76,12 +76,26 @@ TEST(SymbolEntry, AnswerEntersTheLastResultAsItIs) {
   Harness h(ScriptedEvaluator{&asked, {"-5"}});
   h.run("5 - 1 0 = C 3 * ANS");
   EXPECT_EQ(h.display(), "3*-5");
-  EXPECT_EQ(h.segments(), (std::vector<std::string>{"3*", "-5"}));
+  EXPECT_EQ(h.segments(), (std::vector<std::string>{"3*", "-", "5"}));
+  EXPECT_EQ(toStd(h.state.expressionText()), "");
   EXPECT_EQ(toStd(h.state.lastSymbol()), "-5");
   EXPECT_EQ(toStd(h.state.answerText()), "-5");
-  // The "-" of an answer starts no segment.
+  // The minus of a negative answer counts as a minus sign: after a number it
+  // subtracts, and a power takes only the answer's digits as its base.
   h.run("ANS");
-  EXPECT_EQ(h.segments(), (std::vector<std::string>{"3*", "-5-5"}));
+  EXPECT_EQ(h.segments(), (std::vector<std::string>{"3*", "-", "5-", "5"}));
+  EXPECT_EQ(h.display(), "3*-5-5");
+}
+
+TEST(SymbolEntry, NegativeAnswerThenPowerRaisesOnlyTheDigits) {
+  Harness h;  // the real engine
+  h.run("5 - 1 0 = C 2 ANS pow 2 pow =");
+  EXPECT_EQ(h.display(), "2-5²");
+  EXPECT_EQ(h.segments(), (std::vector<std::string>{"2-", "pow(5;2)"}));
+  EXPECT_EQ(toStd(h.state.resultText()), "-23");
+  h.run("C ANS pow 2 pow =");  // -23, squared: the minus stays outside
+  EXPECT_EQ(h.display(), "-23²");
+  EXPECT_EQ(toStd(h.state.resultText()), "-529");
 }
 
 TEST(SymbolEntry, AnswerWithoutAValueEntersNothing) {
