@@ -45,6 +45,15 @@ std::vector<WorkingText> splitAtTermOperators(const WorkingText& term, std::vect
 
 mpq_class readOperand(const WorkingText& operand) {
   if (operand.size() == 1 && operand.front().isValue()) return operand.front().value();
+  // Signs before a computed value ("-" then the value of 200000!) apply to
+  // the value as it is, without writing its digits out.
+  if (operand.size() == 2 && operand.back().isValue() && !operand.front().isValue()) {
+    const std::string& signs = operand.front().chars();
+    if (!signs.empty() && signs.find_first_not_of('-') == std::string::npos) {
+      const mpq_class& value = operand.back().value();
+      return signs.size() % 2 == 1 ? mpq_class(-value) : value;
+    }
+  }
   const std::string chars = flatten(operand);
   std::size_t signs = 0;
   while (signs < chars.size() && chars[signs] == '-') ++signs;

@@ -1,5 +1,4 @@
 #include <string>
-#include <vector>
 
 #include "math_lib_operations/functions.h"
 #include "math_lib_operations/generic_failure.h"
@@ -18,29 +17,16 @@ class UnaryOpsOutput : public WorkingTextBuilder {
   // Removes and returns the operand of a "!" that follows the text so far:
   // everything after the nearest factorial boundary, or all of it.
   std::string takeFactorialOperand() {
-    std::size_t boundary = chars_.find_last_of(kFactorialBoundaries);
-    if (boundary != std::string::npos) {
-      std::string operand = chars_.substr(boundary + 1);
-      chars_.erase(boundary + 1);
-      return operand;
+    const std::size_t boundary = chars_.find_last_of(kFactorialBoundaries);
+    if (boundary == std::string::npos && !pieces_.empty()) {
+      // The operand would reach back into a computed value. The character
+      // right after a value is never a digit (the text was sanitized), so
+      // such an operand is never a whole number.
+      throw mlo::GenericFailure("factorial of a value and more characters");
     }
-    // The operand reaches back into earlier pieces: collect them from the
-    // back, once each, until one holds a boundary.
-    std::vector<std::string> parts{std::move(chars_)};
-    chars_.clear();
-    while (!pieces_.empty()) {
-      std::string piece = pieces_.back().chars();
-      pieces_.pop_back();
-      boundary = piece.find_last_of(kFactorialBoundaries);
-      if (boundary != std::string::npos) {
-        parts.push_back(piece.substr(boundary + 1));
-        chars_ = piece.substr(0, boundary + 1);
-        break;
-      }
-      parts.push_back(std::move(piece));
-    }
-    std::string operand;
-    for (auto part = parts.rbegin(); part != parts.rend(); ++part) operand += *part;
+    const std::size_t start = boundary == std::string::npos ? 0 : boundary + 1;
+    std::string operand = chars_.substr(start);
+    chars_.erase(start);
     return operand;
   }
 };

@@ -19,11 +19,6 @@ const std::string& Piece::chars() const {
   return chars_;
 }
 
-bool Piece::startsWithMinus() const {
-  if (value_) return *value_ < 0;
-  return !chars_.empty() && chars_.front() == '-';
-}
-
 std::string flatten(const WorkingText& text) {
   std::string result;
   for (const Piece& piece : text) result += piece.chars();

@@ -20,7 +20,6 @@ class Piece {
   const mpq_class& value() const { return *value_; }
   // The characters of this stretch: a value as its number text.
   const std::string& chars() const;
-  bool startsWithMinus() const;
 
  private:
   std::optional<mpq_class> value_;

@@ -8,12 +8,6 @@
 namespace mlo {
 namespace {
 
-mpz_class powerOfTen(unsigned places) {
-  mpz_class result;
-  mpz_ui_pow_ui(result.get_mpz_t(), 10, places);
-  return result;
-}
-
 mpq_class fromScaled(const mpz_class& scaled, const mpz_class& tenPower) {
   mpq_class result(scaled, tenPower);
   result.canonicalize();
@@ -27,6 +21,12 @@ void ensureMagnitudeFits(double log10Magnitude) {
 }
 
 }  // namespace
+
+mpz_class powerOfTen(unsigned long exponent) {
+  mpz_class result;
+  mpz_ui_pow_ui(result.get_mpz_t(), 10, exponent);
+  return result;
+}
 
 bool isTerminating(const mpq_class& value) {
   const mpz_class& den = value.get_den();
@@ -84,7 +84,9 @@ mpq_class Divide(const mpq_class& dividend, const mpq_class& divisor) {
   if (divisor == 0) throw GenericFailure("division by zero");
   if (dividend == 0) return 0;
   ensureMagnitudeFits(log10Abs(dividend) - log10Abs(divisor));
-  const mpq_class result = truncateDecimal(rationalToDecimal(dividend / divisor));
+  // The cut at 25 places of a quotient that does not terminate, followed by
+  // the cut at 15, is one cut at 15.
+  const mpq_class result = truncateDecimal(dividend / divisor);
   ensureWithinDigitBound(result);
   return result;
 }

@@ -4,6 +4,9 @@
 
 namespace mlo {
 
+// 10^exponent.
+mpz_class powerOfTen(unsigned long exponent);
+
 // True when the decimal expansion of `value` ends.
 bool isTerminating(const mpq_class& value);
 

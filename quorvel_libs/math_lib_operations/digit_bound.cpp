@@ -14,9 +14,7 @@ bool hasMoreDigitsThan(const mpz_class& x, std::size_t limit) {
   const std::size_t estimate = mpz_sizeinbase(x.get_mpz_t(), 10);
   if (estimate <= limit) return false;
   if (estimate > limit + 1) return true;
-  mpz_class tenPower;
-  mpz_ui_pow_ui(tenPower.get_mpz_t(), 10, limit);
-  return abs(x) >= tenPower;
+  return abs(x) >= powerOfTen(limit);
 }
 
 void ensureWithinDigitBound(const mpq_class& value) {

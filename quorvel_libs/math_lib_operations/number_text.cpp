@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "math_lib_operations/decimal.h"
 #include "math_lib_operations/digit_bound.h"
 #include "math_lib_operations/generic_failure.h"
 
@@ -57,12 +58,6 @@ mpz_class digitsToInteger(std::string_view digits) {
   if (firstNonZero == std::string_view::npos) return 0;
   const std::string owned(digits.substr(firstNonZero));
   return mpz_class(owned, 10);
-}
-
-mpz_class powerOfTen(unsigned long exponent) {
-  mpz_class result;
-  mpz_ui_pow_ui(result.get_mpz_t(), 10, exponent);
-  return result;
 }
 
 }  // namespace

@@ -21,12 +21,6 @@ constexpr unsigned kRoundPlaces = 20;
 // number stays this short; longer ones go through MPFR.
 constexpr double kExactRootDigits = 20'000;
 
-mpz_class powerOfTen(unsigned long exponent) {
-  mpz_class result;
-  mpz_ui_pow_ui(result.get_mpz_t(), 10, exponent);
-  return result;
-}
-
 // floor(x^(1/degree) * 10^kPlaces), exactly.
 mpz_class scaledRootExact(const mpq_class& x, unsigned long degree) {
   mpz_class scaled = x.get_num() * powerOfTen(kPlaces * degree);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "math_lib_operations/decimal.h"
 #include "math_lib_operations/functions.h"
 #include "math_lib_operations/generic_failure.h"
 #include "test_support.h"
@@ -110,26 +111,20 @@ TEST(Root, MatchesTheNewtonIterationResults) {
 
 TEST(Root, LargeDegreesAgreeWithTheExactIntegerRoot) {
   // Degrees on both sides of the switch between the exact integer root and
-  // the MPFR approximation give the same digits.
+  // the MPFR approximation give the digits of the exact integer root of the
+  // scaled radicand, rounded at 20 places and cut at 15.
   for (const char* radicand : {"2", "123456789.123", "0.3", "7"}) {
-    for (int degree : {97, 400, 499, 500, 501, 777}) {
-      const mpq_class viaLibrary = mlo::Root(num(radicand), mpz_class(degree));
-      mpz_class scaled = num(radicand).get_num();
-      mpz_class ten;
-      mpz_ui_pow_ui(ten.get_mpz_t(), 10, 40UL * degree);
-      scaled = scaled * ten / num(radicand).get_den();
+    for (unsigned long degree : {97UL, 499UL, 500UL, 501UL, 777UL, 1000UL, 3000UL}) {
+      const mpq_class x = num(radicand);
+      const mpz_class scaled = x.get_num() * mlo::powerOfTen(40 * degree) / x.get_den();
       mpz_class root;
       mpz_root(root.get_mpz_t(), scaled.get_mpz_t(), degree);
-      // Rounded at 20 then cut at 15, computed independently from the exact root.
-      mpz_class tenTo20;
-      mpz_ui_pow_ui(tenTo20.get_mpz_t(), 10, 20);
-      mpz_class r20 = root / mpz_class(tenTo20);
-      if (root % tenTo20 >= tenTo20 / 2) r20 += 1;
-      mpz_class tenTo5;
-      mpz_ui_pow_ui(tenTo5.get_mpz_t(), 10, 5);
-      mpq_class expected(r20 / tenTo5, tenTo20 / tenTo5);
+      const mpz_class half = mlo::powerOfTen(20) / 2;
+      mpz_class rounded = root / mlo::powerOfTen(20);
+      if (root % mlo::powerOfTen(20) >= half) rounded += 1;
+      mpq_class expected(rounded / mlo::powerOfTen(5), mlo::powerOfTen(15));
       expected.canonicalize();
-      EXPECT_EQ(text(viaLibrary), text(expected)) << radicand << " root " << degree;
+      EXPECT_EQ(text(mlo::Root(x, mpz_class(degree))), text(expected)) << radicand << " root " << degree;
     }
   }
 }
