@@ -59,12 +59,17 @@ measure() {
   local tm rm
   tm=$(printf '%s\n' "${times[@]}" | median)
   rm=$(printf '%s\n' "${rss[@]}" | median)
-  printf '%-16s %10.1f %12.1f   runs: %s\n' "$name" "$tm" "$(echo "$rm / 1024" | bc -l)" "${times[*]}"
+  printf '%-16s %10.1f %12.1f   runs: %s\n' "$name" "$tm" "$(awk -v k="$rm" 'BEGIN { print k / 1024 }')" "${times[*]}"
 }
 
 printf '%-16s %10s %12s\n' program "start ms" "RSS MiB"
 measure empty-qt-window "$build/bench/empty_qt_window"
 measure qt-text-window "$build/bench/qt_text_window"
 measure calculator "$build/main/calculator"
-command -v galculator >/dev/null && measure galculator galculator
-command -v speedcrunch >/dev/null && measure speedcrunch speedcrunch
+for other in galculator speedcrunch; do
+  if command -v "$other" >/dev/null; then
+    measure "$other" "$other"
+  else
+    echo "$other: not installed (apt-get install $other), skipped"
+  fi
+done

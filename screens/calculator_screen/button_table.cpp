@@ -18,7 +18,7 @@ void equals(CalculatorScreenState& state) { state.pressEquals(); }
 
 }  // namespace
 
-const std::array<ButtonSpec, 23> kButtonTable{{
+const std::array<ButtonEntry, 23> kButtonTable{{
     {1, "clear.svg", 80, "Clear", "Clears the expression, the display and the result", clear},
     {1, "del.svg", 80, "Delete", "Deletes the last entered symbol", remove},
     {1, "answer.svg", 80, "Answer", "Enters the last result", answer},

@@ -6,7 +6,7 @@ class CalculatorScreenState;
 
 // One button of the calculator's grid: its image, its width, what it tells
 // assistive technology, and the model handler it calls.
-struct ButtonSpec {
+struct ButtonEntry {
   int row;                  // 1 to 5, top to bottom
   const char* image;        // file name in the image directory
   int width;
@@ -16,4 +16,4 @@ struct ButtonSpec {
 };
 
 // The grid, row by row, left to right in each row.
-extern const std::array<ButtonSpec, 23> kButtonTable;
+extern const std::array<ButtonEntry, 23> kButtonTable;

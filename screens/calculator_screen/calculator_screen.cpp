@@ -118,13 +118,13 @@ QWidget* CalculatorScreen::buildButtonRow(int row) {
   auto* layout = new QHBoxLayout(rowWidget);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  for (const ButtonSpec& spec : kButtonTable) {
-    if (spec.row != row) continue;
-    QWidget* box = calculatorButton(imagePath(state_, spec.image), spec.width,
-                                    [this, press = spec.press] { run([&] { press(state_); }); });
+  for (const ButtonEntry& entry : kButtonTable) {
+    if (entry.row != row) continue;
+    QWidget* box = calculatorButton(imagePath(state_, entry.image), entry.width,
+                                    [this, press = entry.press] { run([&] { press(state_); }); });
     auto* button = box->findChild<QAbstractButton*>();
-    button->setAccessibleName(QString::fromUtf8(spec.name));
-    button->setAccessibleDescription(QString::fromUtf8(spec.description));
+    button->setAccessibleName(QString::fromUtf8(entry.name));
+    button->setAccessibleDescription(QString::fromUtf8(entry.description));
     layout->addWidget(box);
   }
   rowWidget->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

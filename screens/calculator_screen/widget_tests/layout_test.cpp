@@ -186,10 +186,9 @@ void LayoutTest::textStyles() {
   const QFont result = calc.result().font();
   QCOMPARE(display.pixelSize(), 25);
   QCOMPARE(result.pixelSize(), 30);
-  QCOMPARE(display.family(), QStringLiteral("Roboto"));
-  QCOMPARE(result.family(), QStringLiteral("Roboto"));
-  if (QFontInfo(display).family() != QStringLiteral("Roboto"))
-    QSKIP("Roboto is not installed; the fallback font is used");
+  // The set-up installs Roboto, so the fonts really resolve to it.
+  QCOMPARE(QFontInfo(display).family(), QStringLiteral("Roboto"));
+  QCOMPARE(QFontInfo(result).family(), QStringLiteral("Roboto"));
 }
 
 void LayoutTest::emptyDisplayShowsTheHint() {
