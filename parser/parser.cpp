@@ -80,7 +80,11 @@ std::string Parser::Solve(const TermList& list) {
   mpq_class running = SolveExpression(list.terms.front());
   for (std::size_t k = 1; k < list.terms.size(); ++k) {
     const mpq_class next = SolveExpression(list.terms[k]);
-    running = list.operators[k - 1] == '+' ? mlo::Add(running, next) : mlo::Subtract(running, next);
+    if (list.operators[k - 1] == '+') {
+      mlo::AddTo(running, next);
+    } else {
+      mlo::SubtractFrom(running, next);
+    }
   }
   return mlo::toNumberText(running);
 }

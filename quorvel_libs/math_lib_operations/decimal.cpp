@@ -113,6 +113,24 @@ mpq_class Subtract(const mpq_class& a, const mpq_class& b) {
   return result;
 }
 
+void AddTo(mpq_class& sum, const mpq_class& term) {
+  if (sum.get_den() != 1 || term.get_den() != 1) {
+    sum = Add(sum, term);
+    return;
+  }
+  mpz_add(sum.get_num_mpz_t(), sum.get_num_mpz_t(), term.get_num_mpz_t());
+  ensureWithinDigitBound(sum);
+}
+
+void SubtractFrom(mpq_class& sum, const mpq_class& term) {
+  if (sum.get_den() != 1 || term.get_den() != 1) {
+    sum = Subtract(sum, term);
+    return;
+  }
+  mpz_sub(sum.get_num_mpz_t(), sum.get_num_mpz_t(), term.get_num_mpz_t());
+  ensureWithinDigitBound(sum);
+}
+
 mpq_class Multiply(const mpq_class& a, const mpq_class& b) {
   if (a == 0 || b == 0) return 0;
   ensureMagnitudeFits(log10Abs(a) + log10Abs(b));

@@ -42,4 +42,9 @@ mpq_class Add(const mpq_class& a, const mpq_class& b);
 mpq_class Subtract(const mpq_class& a, const mpq_class& b);
 mpq_class Multiply(const mpq_class& a, const mpq_class& b);
 
+// sum = Add(sum, term) and sum = Subtract(sum, term), in place: a long
+// whole-number sum gains a small term without being copied.
+void AddTo(mpq_class& sum, const mpq_class& term);
+void SubtractFrom(mpq_class& sum, const mpq_class& term);
+
 }  // namespace mlo

@@ -76,6 +76,13 @@ TEST(Decimal, ArithmeticStaysExactThenCuts) {
   EXPECT_EQ(text(mlo::Multiply(num("0.00000001"), num("0.00000001"))), "0");
   EXPECT_EQ(text(mlo::Multiply(num("0.0000001"), num("0.0000001"))), "0.00000000000001");
   EXPECT_EQ(text(mlo::Add(num("0.1234567890123456789"), num("0"))), "0.123456789012345");
+  mpq_class sum = num("999999999999999999999");
+  mlo::AddTo(sum, num("1"));
+  EXPECT_EQ(text(sum), "1000000000000000000000");
+  mlo::SubtractFrom(sum, num("0.0000000000000001"));
+  EXPECT_EQ(text(sum), "999999999999999999999.999999999999999");
+  mlo::AddTo(sum, num("-1000000000000000000000"));
+  EXPECT_EQ(text(sum), "-0.000000000000001");
 }
 
 TEST(DigitBound, AllowsAMillionDigitsAndNoMore) {
