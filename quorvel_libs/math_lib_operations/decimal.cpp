@@ -28,20 +28,16 @@ mpz_class powerOfTen(unsigned long exponent) {
   return result;
 }
 
-bool isTerminating(const mpq_class& value) {
-  const mpz_class& den = value.get_den();
-  if (den == 1) return true;
-  mpz_class rest = den >> mpz_scan1(den.get_mpz_t(), 0);
-  mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), mpz_class(5).get_mpz_t());
-  return rest == 1;
-}
+bool isTerminating(const mpq_class& value) { return scaleOf(value).has_value(); }
 
-unsigned long scaleOf(const mpq_class& value) {
+std::optional<unsigned long> scaleOf(const mpq_class& value) {
+  // A terminating value's reduced denominator is 2^twos * 5^fives.
   const mpz_class& den = value.get_den();
   if (den == 1) return 0;
   const unsigned long twos = mpz_scan1(den.get_mpz_t(), 0);
   mpz_class rest = den >> twos;
   const unsigned long fives = mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), mpz_class(5).get_mpz_t());
+  if (rest != 1) return std::nullopt;
   return std::max(twos, fives);
 }
 
@@ -113,23 +109,27 @@ mpq_class Subtract(const mpq_class& a, const mpq_class& b) {
   return result;
 }
 
-void AddTo(mpq_class& sum, const mpq_class& term) {
+namespace {
+
+// sum += term or sum -= term; whole numbers change in place.
+void accumulate(mpq_class& sum, const mpq_class& term, bool subtract) {
   if (sum.get_den() != 1 || term.get_den() != 1) {
-    sum = Add(sum, term);
+    sum = subtract ? Subtract(sum, term) : Add(sum, term);
     return;
   }
-  mpz_add(sum.get_num_mpz_t(), sum.get_num_mpz_t(), term.get_num_mpz_t());
+  if (subtract) {
+    mpz_sub(sum.get_num_mpz_t(), sum.get_num_mpz_t(), term.get_num_mpz_t());
+  } else {
+    mpz_add(sum.get_num_mpz_t(), sum.get_num_mpz_t(), term.get_num_mpz_t());
+  }
   ensureWithinDigitBound(sum);
 }
 
-void SubtractFrom(mpq_class& sum, const mpq_class& term) {
-  if (sum.get_den() != 1 || term.get_den() != 1) {
-    sum = Subtract(sum, term);
-    return;
-  }
-  mpz_sub(sum.get_num_mpz_t(), sum.get_num_mpz_t(), term.get_num_mpz_t());
-  ensureWithinDigitBound(sum);
-}
+}  // namespace
+
+void AddTo(mpq_class& sum, const mpq_class& term) { accumulate(sum, term, false); }
+
+void SubtractFrom(mpq_class& sum, const mpq_class& term) { accumulate(sum, term, true); }
 
 mpq_class Multiply(const mpq_class& a, const mpq_class& b) {
   if (a == 0 || b == 0) return 0;

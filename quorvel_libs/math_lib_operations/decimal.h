@@ -2,6 +2,8 @@
 
 #include <gmpxx.h>
 
+#include <optional>
+
 namespace mlo {
 
 // 10^exponent.
@@ -10,8 +12,9 @@ mpz_class powerOfTen(unsigned long exponent);
 // True when the decimal expansion of `value` ends.
 bool isTerminating(const mpq_class& value);
 
-// Number of fraction digits of a terminating value (0 for whole values).
-unsigned long scaleOf(const mpq_class& terminatingValue);
+// Number of fraction digits of a terminating value (0 for whole values);
+// nothing for a value whose expansion does not end.
+std::optional<unsigned long> scaleOf(const mpq_class& value);
 
 // `value` cut toward zero at `places` decimal places.
 mpq_class truncateAt(const mpq_class& value, unsigned places);

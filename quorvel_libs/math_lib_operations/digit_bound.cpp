@@ -29,7 +29,7 @@ void ensureWithinDigitBound(const mpq_class& value) {
   if (mpz_sizeinbase(num.get_mpz_t(), 2) <= 3'000'000 && mpz_sizeinbase(den.get_mpz_t(), 2) <= 64) {
     return;
   }
-  const unsigned long scale = scaleOf(value);
+  const unsigned long scale = scaleOf(value).value_or(0);
   if (scale >= kMaxDigits) throw GenericFailure("value too large");
   mpz_class whole;
   mpz_tdiv_q(whole.get_mpz_t(), num.get_mpz_t(), den.get_mpz_t());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 
 #include "math_lib_operations/decimal.h"
 #include "math_lib_operations/digit_bound.h"
@@ -120,18 +121,12 @@ std::string toNumberText(const mpq_class& value) {
   const mpz_class& den = value.get_den();
   if (den == 1) return num.get_str();
 
-  // den = 2^twos * 5^fives for a terminating value.
-  const unsigned long twos = mpz_scan1(den.get_mpz_t(), 0);
-  mpz_class rest = den >> twos;
-  const unsigned long fives = mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), mpz_class(5).get_mpz_t());
-  if (rest != 1) throw GenericFailure("value does not terminate");
-  const unsigned long scale = std::max(twos, fives);
-
-  mpz_class factor;
-  mpz_ui_pow_ui(factor.get_mpz_t(), 2, scale - twos);
-  mpz_class fivePart;
-  mpz_ui_pow_ui(fivePart.get_mpz_t(), 5, scale - fives);
-  const mpz_class scaled = abs(num) * factor * fivePart;
+  const std::optional<unsigned long> places = scaleOf(value);
+  if (!places) throw GenericFailure("value does not terminate");
+  const unsigned long scale = *places;
+  mpz_class factor = powerOfTen(scale);
+  mpz_divexact(factor.get_mpz_t(), factor.get_mpz_t(), den.get_mpz_t());
+  const mpz_class scaled = abs(num) * factor;
 
   std::string digits = scaled.get_str();
   if (digits.size() <= scale) digits.insert(0, scale + 1 - digits.size(), '0');
