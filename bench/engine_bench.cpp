@@ -50,23 +50,39 @@ std::string sumOfTerms(int terms) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(calculate, factorial_200000, std::string("200000!"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(calculate, factorial_200000, std::string("200000!"))
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(gmpFactorial)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(calculate, pow_2_3000000, std::string("pow(2;3000000)"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(calculate, pow_2_3000000, std::string("pow(2;3000000)"))
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(gmpPowerOfTwo)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(calculate, pow3_times_pow7, std::string("pow(3;200000)*pow(7;100000)"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(calculate, pow3_times_pow7,
+                  std::string("pow(3;200000)*pow(7;100000)"))
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(gmpProductOfPowers)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_CAPTURE(calculate, root_2_2, std::string("root(2;2)"))->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(calculate, root_2_1000, std::string("root(2;1000)"))->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(calculate, root_2_100000, std::string("root(2;100000)"))->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(calculate, root_123456789_123_97, std::string("root(123456789.123;97)"))->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(calculate, root_2_huge_degree, std::string("root(2;99999999999999999999)"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(calculate, root_2_2, std::string("root(2;2)"))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(calculate, root_2_1000, std::string("root(2;1000)"))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(calculate, root_2_100000, std::string("root(2;100000)"))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(calculate, root_123456789_123_97,
+                  std::string("root(123456789.123;97)"))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(calculate, root_2_huge_degree,
+                  std::string("root(2;99999999999999999999)"))
+    ->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_CAPTURE(calculate, sum_1000_terms, sumOfTerms(1000))->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(calculate, sum_100000_terms, sumOfTerms(100000))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(calculate, sum_1000_terms, sumOfTerms(1000))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(calculate, sum_100000_terms, sumOfTerms(100000))
+    ->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_CAPTURE(calculate, refused_pow_2_4000000, std::string("pow(2;4000000)"))->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(calculate, refused_250000_factorial, std::string("250000!"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(calculate, refused_pow_2_4000000,
+                  std::string("pow(2;4000000)"))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(calculate, refused_250000_factorial, std::string("250000!"))
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -50,15 +50,12 @@ void enterHugeAnswer(CalculatorScreenState& state, Mode mode) {
   state.pressEquals();
   state.pressClear();
   switch (mode) {
-    case kPlain:
-      break;
+    case kPlain: break;
     case kExponent:
       state.pressSymbol(QStringLiteral("2"));
       state.powFunction();
       break;
-    case kDegree:
-      state.pressRoot();
-      break;
+    case kDegree: state.pressRoot(); break;
     case kRadicand:
       state.pressRoot();
       state.pressRoot();

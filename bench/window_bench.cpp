@@ -30,7 +30,9 @@ namespace {
 // repaint() really paints.
 void showExposed(QWidget& widget) {
   widget.show();
-  for (int i = 0; i < 1000 && !(widget.windowHandle() && widget.windowHandle()->isExposed()); ++i)
+  for (int i = 0; i < 1000 && !(widget.windowHandle() &&
+                                widget.windowHandle()->isExposed());
+       ++i)
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
   if (!widget.windowHandle()->isExposed()) qFatal("window not exposed");
 }
@@ -77,16 +79,18 @@ class Calculator {
   MyApp window_;
 };
 
-const QStringList kFactorial200000{"Two", "Zero", "Zero", "Zero", "Zero", "Zero", "Factorial"};
-const QStringList kTenToThe999999{"One",  "Zero", "Power", "Nine", "Nine", "Nine",
-                                  "Nine", "Nine", "Nine",  "Power"};
+const QStringList kFactorial200000{"Two",  "Zero", "Zero",     "Zero",
+                                   "Zero", "Zero", "Factorial"};
+const QStringList kTenToThe999999{"One",  "Zero", "Power", "Nine", "Nine",
+                                  "Nine", "Nine", "Nine",  "Nine", "Power"};
 
 // The engine alone, and "=" in the window until the result line is painted.
 void Engine(benchmark::State& state, const char* text) {
   for (auto _ : state) benchmark::DoNotOptimize(Parser::Calculate(text));
 }
 
-void Window_EqualsUntilPainted(benchmark::State& state, const QStringList* buttons) {
+void Window_EqualsUntilPainted(benchmark::State& state,
+                               const QStringList* buttons) {
   Calculator calc;
   calc.press(*buttons);
   for (auto _ : state) {
@@ -96,11 +100,16 @@ void Window_EqualsUntilPainted(benchmark::State& state, const QStringList* butto
   state.counters["digits"] = double(calc.screen().resultLine()->text().size());
 }
 
-BENCHMARK_CAPTURE(Engine, factorial_200000, "200000!")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(Window_EqualsUntilPainted, factorial_200000, &kFactorial200000)
+BENCHMARK_CAPTURE(Engine, factorial_200000, "200000!")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(Engine, ten_to_999999, "pow(10;999999)")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Window_EqualsUntilPainted, factorial_200000,
+                  &kFactorial200000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(Engine, ten_to_999999, "pow(10;999999)")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(Window_EqualsUntilPainted, ten_to_999999, &kTenToThe999999)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
@@ -118,7 +127,9 @@ void ResultLine_ShowMillionDigits(benchmark::State& state) {
     view.repaint();
   }
 }
-BENCHMARK(ResultLine_ShowMillionDigits)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ResultLine_ShowMillionDigits)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void ResultLine_ScrollMillionDigits(benchmark::State& state) {
   ResultView view;
@@ -133,7 +144,9 @@ void ResultLine_ScrollMillionDigits(benchmark::State& state) {
     view.viewport()->repaint();
   }
 }
-BENCHMARK(ResultLine_ScrollMillionDigits)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(ResultLine_ScrollMillionDigits)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 void Window_TypeAfterMillionDigitAnswer(benchmark::State& state) {
   Calculator calc;
@@ -144,14 +157,18 @@ void Window_TypeAfterMillionDigitAnswer(benchmark::State& state) {
     calc.typeKey(Qt::Key_5, QStringLiteral("5"));
     calc.settle();
   }
-  state.counters["display"] = double(calc.screen().displayField()->text().size());
+  state.counters["display"] =
+      double(calc.screen().displayField()->text().size());
 }
-BENCHMARK(Window_TypeAfterMillionDigitAnswer)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Window_TypeAfterMillionDigitAnswer)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -14,7 +14,8 @@
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   if (argc > 1) {
-    for (int i = 1; i < argc; ++i) std::cout << Parser::Calculate(argv[i]) << '\n';
+    for (int i = 1; i < argc; ++i)
+      std::cout << Parser::Calculate(argv[i]) << '\n';
     std::cout.flush();
     return 0;
   }

@@ -20,7 +20,8 @@ bool hasTermOperator(const WorkingText& term) {
   return false;
 }
 
-std::vector<WorkingText> splitAtTermOperators(const WorkingText& term, std::vector<char>& operators) {
+std::vector<WorkingText> splitAtTermOperators(const WorkingText& term,
+                                              std::vector<char>& operators) {
   std::vector<WorkingText> operands(1);
   for (const Piece& piece : term) {
     if (piece.isValue()) {
@@ -33,21 +34,25 @@ std::vector<WorkingText> splitAtTermOperators(const WorkingText& term, std::vect
         chars += c;
         continue;
       }
-      if (!chars.empty()) operands.back().push_back(Piece::text(std::move(chars)));
+      if (!chars.empty())
+        operands.back().push_back(Piece::text(std::move(chars)));
       chars.clear();
       operators.push_back(c);
       operands.emplace_back();
     }
-    if (!chars.empty()) operands.back().push_back(Piece::text(std::move(chars)));
+    if (!chars.empty())
+      operands.back().push_back(Piece::text(std::move(chars)));
   }
   return operands;
 }
 
 mpq_class readOperand(const WorkingText& operand) {
-  if (operand.size() == 1 && operand.front().isValue()) return operand.front().value();
+  if (operand.size() == 1 && operand.front().isValue())
+    return operand.front().value();
   // Signs before a computed value ("-" then the value of 200000!) apply to
   // the value as it is, without writing its digits out.
-  if (operand.size() == 2 && operand.back().isValue() && !operand.front().isValue()) {
+  if (operand.size() == 2 && operand.back().isValue() &&
+      !operand.front().isValue()) {
     const std::string& signs = operand.front().chars();
     if (!signs.empty() && signs.find_first_not_of('-') == std::string::npos) {
       const mpq_class& value = operand.back().value();
@@ -59,6 +64,7 @@ mpq_class readOperand(const WorkingText& operand) {
   while (signs < chars.size() && chars[signs] == '-') ++signs;
   if (signs <= 1) return mlo::parseNumber(chars);
   // "--8": the first signs apply to the signed number after them.
-  const mpq_class value = mlo::parseNumber(std::string_view(chars).substr(signs - 1));
+  const mpq_class value =
+      mlo::parseNumber(std::string_view(chars).substr(signs - 1));
   return (signs - 1) % 2 == 1 ? mpq_class(-value) : value;
 }

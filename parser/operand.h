@@ -11,7 +11,8 @@ bool hasTermOperator(const WorkingText& term);
 
 // The operands of a term between its "*", "/" and "%"; `operators` receives
 // those characters in order (one fewer than operands).
-std::vector<WorkingText> splitAtTermOperators(const WorkingText& term, std::vector<char>& operators);
+std::vector<WorkingText> splitAtTermOperators(const WorkingText& term,
+                                              std::vector<char>& operators);
 
 // The value of one operand. A computed value is taken as it is; characters
 // are read as a number text, where a run of leading "-" signs (left by a

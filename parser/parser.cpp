@@ -12,7 +12,9 @@ namespace {
 const char* const kSyntaxError = "Syntax Error";
 const char* const kMathError = "Math Error";
 
-bool isOperator(char c) { return c == '+' || c == '-' || c == '*' || c == '/' || c == '%'; }
+bool isOperator(char c) {
+  return c == '+' || c == '-' || c == '*' || c == '/' || c == '%';
+}
 
 }  // namespace
 
@@ -70,7 +72,8 @@ std::string Parser::Solve(const TermList& list) {
     // long as it is a number at all.
     const WorkingText& term = list.terms.front();
     if (!hasTermOperator(term)) {
-      if (term.size() == 1 && term.front().isValue()) return term.front().chars();
+      if (term.size() == 1 && term.front().isValue())
+        return term.front().chars();
       std::string chars = flatten(term);
       if (mlo::isNumberText(chars)) return chars;
       return mlo::toNumberText(readOperand(term));
@@ -96,15 +99,9 @@ mpq_class Parser::SolveExpression(const WorkingText& term) {
   for (std::size_t k = 0; k < operators.size(); ++k) {
     const mpq_class right = readOperand(operands[k + 1]);
     switch (operators[k]) {
-      case '*':
-        value = mlo::Multiply(value, right);
-        break;
-      case '/':
-        value = mlo::Divide(value, right);
-        break;
-      default:
-        value = mlo::Remainder(value, right);
-        break;
+      case '*': value = mlo::Multiply(value, right); break;
+      case '/': value = mlo::Divide(value, right); break;
+      default: value = mlo::Remainder(value, right); break;
     }
   }
   return value;

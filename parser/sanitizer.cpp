@@ -12,7 +12,9 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 // the one after a ")" or "!" and the inside of every function form.
 class SanitizeScan {
  public:
-  explicit SanitizeScan(std::string_view in) : in_(in) { out_.reserve(in.size() + in.size() / 4 + 8); }
+  explicit SanitizeScan(std::string_view in) : in_(in) {
+    out_.reserve(in.size() + in.size() / 4 + 8);
+  }
 
   std::string run() {
     if (in_.size() < 3) return std::string(in_);
@@ -60,7 +62,8 @@ class SanitizeScan {
     const std::size_t close = in_.find(')', j_);
     if (close == std::string_view::npos) return false;
     const std::size_t semi = in_.find(';', j_);
-    if (isRoot && semi != std::string_view::npos && semi + 1 < in_.size() && in_[semi + 1] == ')') {
+    if (isRoot && semi != std::string_view::npos && semi + 1 < in_.size() &&
+        in_[semi + 1] == ')') {
       copy(semi + 1 - j_);
       out_ += '2';
     }

@@ -33,7 +33,8 @@ class UnaryOpsOutput : public WorkingTextBuilder {
 
 std::size_t findOrFail(std::string_view text, char c, std::size_t from) {
   const std::size_t found = text.find(c, from);
-  if (found == std::string_view::npos) throw mlo::GenericFailure("incomplete function");
+  if (found == std::string_view::npos)
+    throw mlo::GenericFailure("incomplete function");
   return found;
 }
 
@@ -48,12 +49,16 @@ WorkingText Parser::SolveUnaryOps(std::string_view text) {
       const std::size_t open = findOrFail(text, '(', i);
       const std::size_t semi = findOrFail(text, ';', open + 1);
       const std::size_t close = findOrFail(text, ')', semi + 1);
-      const mpq_class first = mlo::parseNumber(text.substr(open + 1, semi - open - 1));
-      const mpz_class second = mlo::parseWholeNumber(text.substr(semi + 1, close - semi - 1));
-      out.addValue(c == 'p' ? mlo::Power(first, second) : mlo::Root(first, second));
+      const mpq_class first =
+          mlo::parseNumber(text.substr(open + 1, semi - open - 1));
+      const mpz_class second =
+          mlo::parseWholeNumber(text.substr(semi + 1, close - semi - 1));
+      out.addValue(c == 'p' ? mlo::Power(first, second)
+                            : mlo::Root(first, second));
       i = close + 1;
     } else if (c == '!') {
-      out.addValue(mpq_class(mlo::Factorial(mlo::parseWholeNumber(out.takeFactorialOperand()))));
+      out.addValue(mpq_class(
+          mlo::Factorial(mlo::parseWholeNumber(out.takeFactorialOperand()))));
       i = i + 1;
     } else {
       out.addChar(c);

@@ -5,9 +5,13 @@
 
 namespace {
 
-bool isOperator(char c) { return c == '-' || c == '+' || c == '*' || c == '/' || c == '%'; }
+bool isOperator(char c) {
+  return c == '-' || c == '+' || c == '*' || c == '/' || c == '%';
+}
 
-bool isArgumentBreaker(char c) { return isOperator(c) || c == '!' || c == '(' || c == ')'; }
+bool isArgumentBreaker(char c) {
+  return isOperator(c) || c == '!' || c == '(' || c == ')';
+}
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -16,8 +20,8 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool usesOnlyTheNotation(std::string_view t) {
   for (std::size_t i = 0; i < t.size();) {
     const char c = t[i];
-    if (isDigit(c) || isOperator(c) || c == '.' || c == '!' || c == '=' || c == ';' || c == '(' ||
-        c == ')') {
+    if (isDigit(c) || isOperator(c) || c == '.' || c == '!' || c == '=' ||
+        c == ';' || c == '(' || c == ')') {
       ++i;
     } else if (t.substr(i, 4) == "pow(") {
       i += 4;
@@ -51,7 +55,8 @@ class Scanner {
   // t[a .. b)
   std::optional<std::string_view> part(long a, long b) const {
     if (a < 0 || b > length() || b < a) return std::nullopt;
-    return t_.substr(static_cast<std::size_t>(a), static_cast<std::size_t>(b - a));
+    return t_.substr(static_cast<std::size_t>(a),
+                     static_cast<std::size_t>(b - a));
   }
 
   long length() const { return static_cast<long>(t_.size()); }
@@ -89,7 +94,8 @@ std::optional<long> checkFunction(const Scanner& s, long i, bool isPower) {
   const auto close = s.find(')', s2);
   if (!close) return std::nullopt;
   const auto second = s.part(s2 + 1, *close);
-  if (!second || second->find('.') != std::string_view::npos || containsBreaker(*second)) {
+  if (!second || second->find('.') != std::string_view::npos ||
+      containsBreaker(*second)) {
     return std::nullopt;
   }
   return s2 + 1;
@@ -99,7 +105,8 @@ std::optional<long> checkFunction(const Scanner& s, long i, bool isPower) {
 bool factorialOperandIsValid(std::string_view t, long i) {
   long n = i - 1;
   while (n >= 0 && !isOperator(t[n]) && t[n] != ')' && t[n] != '!') --n;
-  const std::string_view operand = t.substr(static_cast<std::size_t>(n + 1), static_cast<std::size_t>(i - n - 1));
+  const std::string_view operand = t.substr(
+      static_cast<std::size_t>(n + 1), static_cast<std::size_t>(i - n - 1));
   return !operand.empty() && operand.find('.') == std::string_view::npos;
 }
 
@@ -113,7 +120,8 @@ bool SyntaxCheck(std::string_view text) {
   while (i < length) {
     const char c = text[static_cast<std::size_t>(i)];
     if (isOperator(c)) {
-      if (i + 1 < length && isOperator(text[static_cast<std::size_t>(i + 1)])) return false;
+      if (i + 1 < length && isOperator(text[static_cast<std::size_t>(i + 1)]))
+        return false;
       ++i;
     } else if (c == 'p' || c == 'r') {
       const auto next = checkFunction(s, i, c == 'p');

@@ -4,7 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
-ImageButton::ImageButton(const QString& imagePath, const Look& look, QWidget* parent)
+ImageButton::ImageButton(const QString& imagePath, const Look& look,
+                         QWidget* parent)
     : QAbstractButton(parent), look_(look) {
   // QSvgRenderer complains on stderr about a file it cannot open; a missing
   // image is a supported case (an empty button), so only load what exists.
@@ -21,7 +22,8 @@ QSize ImageButton::sizeHint() const { return look_.preferredSize; }
 QSize ImageButton::minimumSizeHint() const { return {0, 0}; }
 
 QRectF ImageButton::imageRect() const {
-  const QRectF content = QRectF(rect()).marginsRemoved(look_.padding.toMarginsF());
+  const QRectF content =
+      QRectF(rect()).marginsRemoved(look_.padding.toMarginsF());
   if (!hasImage() || content.isEmpty()) return {};
   QSizeF natural = renderer_.viewBoxF().size();
   if (natural.isEmpty()) natural = renderer_.defaultSize();
@@ -37,7 +39,8 @@ void ImageButton::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   if (look_.background) {
     QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()), look_.cornerRadius, look_.cornerRadius);
+    shape.addRoundedRect(QRectF(rect()), look_.cornerRadius,
+                         look_.cornerRadius);
     painter.fillPath(shape, *look_.background);
   }
   const QRectF target = imageRect();

@@ -19,11 +19,12 @@ class ImageButton : public QAbstractButton {
   struct Look {
     std::optional<QColor> background;  // none: the parent shows through
     qreal cornerRadius = 0;
-    QMargins padding;        // between the button's edge and its content area
-    QSize preferredSize;     // the size hint
+    QMargins padding;     // between the button's edge and its content area
+    QSize preferredSize;  // the size hint
   };
 
-  ImageButton(const QString& imagePath, const Look& look, QWidget* parent = nullptr);
+  ImageButton(const QString& imagePath, const Look& look,
+              QWidget* parent = nullptr);
 
   bool hasImage() const;
   QSize sizeHint() const override;

@@ -7,7 +7,8 @@
 
 #include "image_button.h"
 
-QWidget* calculatorButton(const QString& imagePath, qreal width, std::function<void()> handler) {
+QWidget* calculatorButton(const QString& imagePath, qreal width,
+                          std::function<void()> handler) {
   using namespace calculator_button;
   auto* box = new QWidget;
   box->setFixedSize(qRound(width), height);

@@ -9,7 +9,8 @@
 // 5 inside it, and in that a flat button in 0xFF324A5F with corners rounded at
 // radius 7, showing the SVG at `imagePath`. Pressing it calls `handler` once.
 // The returned box owns the button; the caller takes ownership of the box.
-QWidget* calculatorButton(const QString& imagePath, qreal width, std::function<void()> handler);
+QWidget* calculatorButton(const QString& imagePath, qreal width,
+                          std::function<void()> handler);
 
 namespace calculator_button {
 inline constexpr int height = 50;

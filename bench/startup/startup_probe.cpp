@@ -43,8 +43,8 @@ long windowPid(Display* display, Window window) {
   unsigned long after = 0;
   unsigned char* data = nullptr;
   long pid = 0;
-  if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format,
-                         &items, &after, &data) == Success &&
+  if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL,
+                         &type, &format, &items, &after, &data) == Success &&
       data != nullptr && items == 1 && format == 32) {
     pid = *reinterpret_cast<long*>(data);
   }
@@ -79,8 +79,10 @@ int main(int argc, char* argv[]) {
   pid_t pid = 0;
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY,
+                                   0);
+  posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY,
+                                   0);
   const auto start = Clock::now();
   if (posix_spawnp(&pid, argv[1], &files, nullptr, argv + 1, environ) != 0) {
     std::fprintf(stderr, "cannot start %s\n", argv[1]);
@@ -98,7 +100,8 @@ int main(int argc, char* argv[]) {
       if (event.type != MapNotify || event.xmap.event != root) continue;
       const long owner = windowPid(display.get(), event.xmap.window);
       if (owner != 0 && owner != pid) continue;
-      shownMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+      shownMs = std::chrono::duration<double, std::milli>(Clock::now() - start)
+                    .count();
       break;
     }
     if (shownMs >= 0) break;

@@ -33,7 +33,8 @@ TEST(Sanitize, WritesOutImpliedMultiplicationsAndSquareRoots) {
       {"root(9;)*pow(5;2)", "root(9;2)*pow(5;2)"},
       {"12", "12"},
   };
-  for (const auto& [in, out] : cases) EXPECT_EQ(Sanitize(in), out) << "[" << in << "]";
+  for (const auto& [in, out] : cases)
+    EXPECT_EQ(Sanitize(in), out) << "[" << in << "]";
 }
 
 TEST(Sanitize, HandlesLongTextsInOnePass) {

@@ -9,7 +9,9 @@
 
 // Reaches the engine's private stages, one at a time, on plain texts.
 struct ParserStages {
-  static std::string solveUnaryOps(std::string_view text) { return flatten(Parser::SolveUnaryOps(text)); }
+  static std::string solveUnaryOps(std::string_view text) {
+    return flatten(Parser::SolveUnaryOps(text));
+  }
 
   static std::vector<std::string> divToExpressions(std::string_view text) {
     WorkingText working;
@@ -24,7 +26,8 @@ struct ParserStages {
   }
 
   static std::string solveExpression(std::string_view term) {
-    return mlo::toNumberText(Parser::SolveExpression({Piece::text(std::string(term))}));
+    return mlo::toNumberText(
+        Parser::SolveExpression({Piece::text(std::string(term))}));
   }
 };
 
@@ -41,7 +44,8 @@ TEST(SolveUnaryOps, ReplacesFunctionsAndFactorialsByTheirValues) {
       {"root(27;3)+1", "3+1"},
       {"root(0.25;2)", "0.5"},
       {"pow(2;2)*root(9;2)", "4*3"},
-      {"pow(2;2)root(9;2)", "4root(9;2)"},  // the letter right after a value is not examined
+      {"pow(2;2)root(9;2)",
+       "4root(9;2)"},  // the letter right after a value is not examined
       {"3!", "6"},
       {"0!", "1"},
       {"3!+4!", "6+24"},
@@ -51,15 +55,18 @@ TEST(SolveUnaryOps, ReplacesFunctionsAndFactorialsByTheirValues) {
       {"1+2!*pow(2;2)", "1+2*4"},
       {"-3!", "-6"},
   };
-  for (const auto& [in, out] : cases) EXPECT_EQ(ParserStages::solveUnaryOps(in), out) << in;
-  for (const char* bad : {"root(-4;2)", "root(4;0)", "pow(0;-1)", "2.5!", "!5"}) {
+  for (const auto& [in, out] : cases)
+    EXPECT_EQ(ParserStages::solveUnaryOps(in), out) << in;
+  for (const char* bad :
+       {"root(-4;2)", "root(4;0)", "pow(0;-1)", "2.5!", "!5"}) {
     EXPECT_THROW(ParserStages::solveUnaryOps(bad), mlo::GenericFailure) << bad;
   }
 }
 
 TEST(DivToExpressions, SplitsAtSeparatorsButKeepsSigns) {
   using List = std::vector<std::string>;
-  EXPECT_EQ(ParserStages::divToExpressions("12*3-4/2+1"), (List{"12*3", "-", "4/2", "+", "1"}));
+  EXPECT_EQ(ParserStages::divToExpressions("12*3-4/2+1"),
+            (List{"12*3", "-", "4/2", "+", "1"}));
   EXPECT_EQ(ParserStages::divToExpressions("5"), (List{"5"}));
   EXPECT_EQ(ParserStages::divToExpressions("-5"), (List{"-5"}));
   EXPECT_EQ(ParserStages::divToExpressions("7+"), (List{"7", "+", ""}));
@@ -72,17 +79,30 @@ TEST(DivToExpressions, SplitsAtSeparatorsButKeepsSigns) {
 
 TEST(SolveExpression, AppliesTermOperatorsLeftToRight) {
   const std::vector<std::pair<const char*, const char*>> cases = {
-      {"2*3%4/5", "0.4"},      {"8/2/2", "2"},         {"10%4*2", "4"},
-      {"2*3*4/5", "4.8"},      {"1/3*3", "0.999999999999999"}, {"2/3*3", "1.999999999999998"},
-      {"1.5*1.5", "2.25"},     {"1.20*1", "1.2"},      {"2*.5", "1"},
-      {"0.0000001*0.0000001", "0.00000000000001"},     {"0.00000001*0.00000001", "0"},
-      {"7.5%2", "1.5"},        {"3%0.7", "0.2"},       {"0.1234567890123456789%1", "0.1234567890123456789"},
-      {"0*5", "0"},            {"5*0", "0"},           {"2*-8", "-16"},
+      {"2*3%4/5", "0.4"},
+      {"8/2/2", "2"},
+      {"10%4*2", "4"},
+      {"2*3*4/5", "4.8"},
+      {"1/3*3", "0.999999999999999"},
+      {"2/3*3", "1.999999999999998"},
+      {"1.5*1.5", "2.25"},
+      {"1.20*1", "1.2"},
+      {"2*.5", "1"},
+      {"0.0000001*0.0000001", "0.00000000000001"},
+      {"0.00000001*0.00000001", "0"},
+      {"7.5%2", "1.5"},
+      {"3%0.7", "0.2"},
+      {"0.1234567890123456789%1", "0.1234567890123456789"},
+      {"0*5", "0"},
+      {"5*0", "0"},
+      {"2*-8", "-16"},
       {"-7%3", "2"},
   };
-  for (const auto& [in, out] : cases) EXPECT_EQ(ParserStages::solveExpression(in), out) << in;
+  for (const auto& [in, out] : cases)
+    EXPECT_EQ(ParserStages::solveExpression(in), out) << in;
   for (const char* bad : {"5/0", "5%0", "0/0", "5*", "*5", "1.2.3*2", "5**2"}) {
-    EXPECT_THROW(ParserStages::solveExpression(bad), mlo::GenericFailure) << bad;
+    EXPECT_THROW(ParserStages::solveExpression(bad), mlo::GenericFailure)
+        << bad;
   }
 }
 
@@ -93,7 +113,8 @@ namespace {
 TEST(SolveUnaryOps, FactorialOperandsReachBackOverEarlierValues) {
   // "=" is no boundary, so the operand takes in the value before it.
   EXPECT_THROW(ParserStages::solveUnaryOps("pow(2;2)=3!"), mlo::GenericFailure);
-  EXPECT_THROW(ParserStages::solveUnaryOps("1+pow(2;2)=pow(3;1)=3!"), mlo::GenericFailure);
+  EXPECT_THROW(ParserStages::solveUnaryOps("1+pow(2;2)=pow(3;1)=3!"),
+               mlo::GenericFailure);
   EXPECT_EQ(ParserStages::solveUnaryOps("1+pow(2;2)=5*3!"), "1+4=5*6");
   EXPECT_EQ(ParserStages::solveUnaryOps("pow(2;2)*3!"), "4*6");
 }

@@ -17,7 +17,8 @@ mpq_class fromScaled(const mpz_class& scaled, const mpz_class& tenPower) {
 // A product or quotient whose whole part would clearly exceed the digit
 // bound is refused before it is computed.
 void ensureMagnitudeFits(double log10Magnitude) {
-  if (log10Magnitude > static_cast<double>(kMaxDigits) + 2) throw GenericFailure("value too large");
+  if (log10Magnitude > static_cast<double>(kMaxDigits) + 2)
+    throw GenericFailure("value too large");
 }
 
 }  // namespace
@@ -28,7 +29,9 @@ mpz_class powerOfTen(unsigned long exponent) {
   return result;
 }
 
-bool isTerminating(const mpq_class& value) { return scaleOf(value).has_value(); }
+bool isTerminating(const mpq_class& value) {
+  return scaleOf(value).has_value();
+}
 
 std::optional<unsigned long> scaleOf(const mpq_class& value) {
   // A terminating value's reduced denominator is 2^twos * 5^fives.
@@ -36,7 +39,8 @@ std::optional<unsigned long> scaleOf(const mpq_class& value) {
   if (den == 1) return 0;
   const unsigned long twos = mpz_scan1(den.get_mpz_t(), 0);
   mpz_class rest = den >> twos;
-  const unsigned long fives = mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), mpz_class(5).get_mpz_t());
+  const unsigned long fives =
+      mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), mpz_class(5).get_mpz_t());
   if (rest != 1) return std::nullopt;
   return std::max(twos, fives);
 }
@@ -61,13 +65,16 @@ mpq_class roundAt(const mpq_class& value, unsigned places) {
   const mpz_class scaled = abs(value.get_num()) * tenPower;
   mpz_class whole;
   mpz_class remainder;
-  mpz_tdiv_qr(whole.get_mpz_t(), remainder.get_mpz_t(), scaled.get_mpz_t(), den.get_mpz_t());
+  mpz_tdiv_qr(whole.get_mpz_t(), remainder.get_mpz_t(), scaled.get_mpz_t(),
+              den.get_mpz_t());
   if (2 * remainder >= den) whole += 1;
   if (value < 0) whole = -whole;
   return fromScaled(whole, tenPower);
 }
 
-mpq_class truncateDecimal(const mpq_class& value) { return truncateAt(value, 15); }
+mpq_class truncateDecimal(const mpq_class& value) {
+  return truncateAt(value, 15);
+}
 
 mpq_class rationalToDecimal(const mpq_class& value) {
   if (isTerminating(value)) return value;
@@ -91,7 +98,8 @@ mpq_class Remainder(const mpq_class& a, const mpq_class& b) {
   if (b == 0) throw GenericFailure("remainder by zero");
   const mpq_class quotient = a / b;
   mpz_class whole;
-  mpz_tdiv_q(whole.get_mpz_t(), quotient.get_num_mpz_t(), quotient.get_den_mpz_t());
+  mpz_tdiv_q(whole.get_mpz_t(), quotient.get_num_mpz_t(),
+             quotient.get_den_mpz_t());
   const mpq_class r = a - b * mpq_class(whole);
   if (r == 0) return 0;
   return a < 0 ? mpq_class(r + abs(b)) : r;
@@ -127,9 +135,13 @@ void accumulate(mpq_class& sum, const mpq_class& term, bool subtract) {
 
 }  // namespace
 
-void AddTo(mpq_class& sum, const mpq_class& term) { accumulate(sum, term, false); }
+void AddTo(mpq_class& sum, const mpq_class& term) {
+  accumulate(sum, term, false);
+}
 
-void SubtractFrom(mpq_class& sum, const mpq_class& term) { accumulate(sum, term, true); }
+void SubtractFrom(mpq_class& sum, const mpq_class& term) {
+  accumulate(sum, term, true);
+}
 
 mpq_class Multiply(const mpq_class& a, const mpq_class& b) {
   if (a == 0 || b == 0) return 0;

@@ -21,27 +21,33 @@ void ensureWithinDigitBound(const mpq_class& value) {
   const mpz_class& num = value.get_num();
   const mpz_class& den = value.get_den();
   if (den == 1) {
-    if (hasMoreDigitsThan(num, kMaxDigits)) throw GenericFailure("value too large");
+    if (hasMoreDigitsThan(num, kMaxDigits))
+      throw GenericFailure("value too large");
     return;
   }
   // 3,000,000 bits make at most 903,090 whole digits, and a denominator of at
   // most 64 bits at most 64 fraction digits.
-  if (mpz_sizeinbase(num.get_mpz_t(), 2) <= 3'000'000 && mpz_sizeinbase(den.get_mpz_t(), 2) <= 64) {
+  if (mpz_sizeinbase(num.get_mpz_t(), 2) <= 3'000'000 &&
+      mpz_sizeinbase(den.get_mpz_t(), 2) <= 64) {
     return;
   }
   const unsigned long scale = scaleOf(value).value_or(0);
   if (scale >= kMaxDigits) throw GenericFailure("value too large");
   mpz_class whole;
   mpz_tdiv_q(whole.get_mpz_t(), num.get_mpz_t(), den.get_mpz_t());
-  if (hasMoreDigitsThan(whole, kMaxDigits - scale)) throw GenericFailure("value too large");
+  if (hasMoreDigitsThan(whole, kMaxDigits - scale))
+    throw GenericFailure("value too large");
 }
 
 double log10Abs(const mpz_class& x) {
   long exponent = 0;
   const double mantissa = mpz_get_d_2exp(&exponent, x.get_mpz_t());
-  return std::log10(std::fabs(mantissa)) + static_cast<double>(exponent) * std::log10(2.0);
+  return std::log10(std::fabs(mantissa)) +
+         static_cast<double>(exponent) * std::log10(2.0);
 }
 
-double log10Abs(const mpq_class& x) { return log10Abs(x.get_num()) - log10Abs(x.get_den()); }
+double log10Abs(const mpq_class& x) {
+  return log10Abs(x.get_num()) - log10Abs(x.get_den());
+}
 
 }  // namespace mlo

@@ -16,11 +16,14 @@ mpz_class Factorial(const mpz_class& operand) {
   if (operand < 0) throw GenericFailure("factorial of a negative number");
   if (operand > kLargestCandidate) throw GenericFailure("value too large");
   const unsigned long n = operand.get_ui();
-  const double digits = std::lgamma(static_cast<double>(n) + 1.0) / std::log(10.0);
-  if (digits > static_cast<double>(kMaxDigits) + 2) throw GenericFailure("value too large");
+  const double digits =
+      std::lgamma(static_cast<double>(n) + 1.0) / std::log(10.0);
+  if (digits > static_cast<double>(kMaxDigits) + 2)
+    throw GenericFailure("value too large");
   mpz_class result;
   mpz_fac_ui(result.get_mpz_t(), n);
-  if (hasMoreDigitsThan(result, kMaxDigits)) throw GenericFailure("value too large");
+  if (hasMoreDigitsThan(result, kMaxDigits))
+    throw GenericFailure("value too large");
   return result;
 }
 

@@ -75,12 +75,13 @@ mpq_class parseNumber(std::string_view text) {
   // The exponent is only ever written by the library's own constants; a
   // larger one than any value within the digit bound needs is refused.
   long exponent = 0;
-  const std::string_view expDigits =
-      parts.exponentDigits.substr(std::min(parts.exponentDigits.find_first_not_of('0'),
-                                           parts.exponentDigits.size()));
+  const std::string_view expDigits = parts.exponentDigits.substr(
+      std::min(parts.exponentDigits.find_first_not_of('0'),
+               parts.exponentDigits.size()));
   if (expDigits.size() > 9) throw GenericFailure("exponent too large");
   for (char c : expDigits) exponent = exponent * 10 + (c - '0');
-  if (exponent > static_cast<long>(2 * kMaxDigits)) throw GenericFailure("exponent too large");
+  if (exponent > static_cast<long>(2 * kMaxDigits))
+    throw GenericFailure("exponent too large");
   if (parts.exponentNegative) exponent = -exponent;
 
   std::string digits;

@@ -19,11 +19,13 @@ constexpr unsigned long kTenToFifteen = 1'000'000'000'000'000UL;
 
 // log10 of (num / den)^count, also for a base within a hair of 1, where the
 // difference of two double logarithms would lose every digit.
-double log10OfPower(const mpz_class& num, const mpz_class& den, const mpz_class& count) {
+double log10OfPower(const mpz_class& num, const mpz_class& den,
+                    const mpz_class& count) {
   const double perFactor = log10Abs(num) - log10Abs(den);
   if (std::fabs(perFactor) > 1e-9) return count.get_d() * perFactor;
-  const auto precision = static_cast<mpfr_prec_t>(mpz_sizeinbase(num.get_mpz_t(), 2) +
-                                                  mpz_sizeinbase(den.get_mpz_t(), 2) + 64);
+  const auto precision =
+      static_cast<mpfr_prec_t>(mpz_sizeinbase(num.get_mpz_t(), 2) +
+                               mpz_sizeinbase(den.get_mpz_t(), 2) + 64);
   BigFloat value(precision);
   const mpq_class base(num, den);
   mpfr_set_q(value.get(), base.get_mpq_t(), MPFR_RNDN);
@@ -37,11 +39,12 @@ double log10OfPower(const mpz_class& num, const mpz_class& den, const mpz_class&
 // up, rounded up. For a base that is not whole the power is never a whole
 // multiple of 10^-15 at such exponents, so the bounds meet once precise
 // enough.
-mpz_class truncatedPowerFromBounds(const mpz_class& num, const mpz_class& den, const mpz_class& count,
-                                   double magnitude) {
+mpz_class truncatedPowerFromBounds(const mpz_class& num, const mpz_class& den,
+                                   const mpz_class& count, double magnitude) {
   const mpq_class base(num, den);
-  auto precision = static_cast<mpfr_prec_t>((std::max(magnitude, 0.0) + 40) * 3.33 +
-                                            static_cast<double>(mpz_sizeinbase(count.get_mpz_t(), 2)) + 64);
+  auto precision = static_cast<mpfr_prec_t>(
+      (std::max(magnitude, 0.0) + 40) * 3.33 +
+      static_cast<double>(mpz_sizeinbase(count.get_mpz_t(), 2)) + 64);
   for (int attempt = 0; attempt < 4; ++attempt, precision *= 2) {
     BigFloat low(precision);
     BigFloat high(precision);
@@ -60,7 +63,8 @@ mpz_class truncatedPowerFromBounds(const mpz_class& num, const mpz_class& den, c
   throw GenericFailure("power could not be settled");
 }
 
-mpq_class exactTruncatedPower(const mpz_class& num, const mpz_class& den, unsigned long e) {
+mpq_class exactTruncatedPower(const mpz_class& num, const mpz_class& den,
+                              unsigned long e) {
   mpz_class numPower;
   mpz_class denPower;
   mpz_pow_ui(numPower.get_mpz_t(), num.get_mpz_t(), e);
@@ -87,13 +91,16 @@ mpq_class Power(const mpq_class& base, const mpz_class& exponent) {
   // A negative exponent is the power of the reciprocal, cut the same way.
   const bool reciprocal = exponent < 0;
   const mpz_class count = abs(exponent);
-  const mpz_class num = reciprocal ? mpz_class(base.get_den()) : mpz_class(abs(base.get_num()));
-  const mpz_class den = reciprocal ? mpz_class(abs(base.get_num())) : mpz_class(base.get_den());
+  const mpz_class num =
+      reciprocal ? mpz_class(base.get_den()) : mpz_class(abs(base.get_num()));
+  const mpz_class den =
+      reciprocal ? mpz_class(abs(base.get_num())) : mpz_class(base.get_den());
   const bool negative = base < 0 && odd;
 
   const double magnitude = log10OfPower(num, den, count);
   if (magnitude < -16.0) return 0;  // below 10^-16: nothing survives the cut
-  if (!(magnitude < static_cast<double>(kMaxDigits) + 1)) throw GenericFailure("value too large");
+  if (!(magnitude < static_cast<double>(kMaxDigits) + 1))
+    throw GenericFailure("value too large");
 
   const double work = count.get_d() * (log10Abs(num) + log10Abs(den));
   mpq_class result;
@@ -103,7 +110,8 @@ mpq_class Power(const mpq_class& base, const mpz_class& exponent) {
     // A whole power this large has more digits than the bound allows.
     throw GenericFailure("value too large");
   } else {
-    result = mpq_class(truncatedPowerFromBounds(num, den, count, magnitude), mpz_class(kTenToFifteen));
+    result = mpq_class(truncatedPowerFromBounds(num, den, count, magnitude),
+                       mpz_class(kTenToFifteen));
     result.canonicalize();
   }
   if (negative) result = -result;

@@ -31,8 +31,10 @@ mpz_class scaledRootExact(const mpq_class& x, unsigned long degree) {
 }
 
 // floor(x^(1/degree) * 10^kPlaces) to within a unit or two, from MPFR.
-mpz_class scaledRootApprox(const mpq_class& x, const mpz_class& degree, double log2Root) {
-  const auto precision = static_cast<mpfr_prec_t>(std::max(0.0, log2Root) + kPlaces * 3.33 + 96);
+mpz_class scaledRootApprox(const mpq_class& x, const mpz_class& degree,
+                           double log2Root) {
+  const auto precision =
+      static_cast<mpfr_prec_t>(std::max(0.0, log2Root) + kPlaces * 3.33 + 96);
   BigFloat radicand(precision);
   BigFloat root(precision);
   mpfr_set_q(radicand.get(), x.get_mpq_t(), MPFR_RNDN);
@@ -66,22 +68,26 @@ bool nearHalf(const mpz_class& scaledRoot) {
 
 mpq_class Root(const mpq_class& radicand, const mpz_class& degree) {
   if (degree == 0) throw GenericFailure("root of degree 0");
-  if (mpz_even_p(degree.get_mpz_t()) && radicand < 0) throw GenericFailure("even root of a negative number");
+  if (mpz_even_p(degree.get_mpz_t()) && radicand < 0)
+    throw GenericFailure("even root of a negative number");
   if (degree < 0) throw GenericFailure("negative root degree");
   if (degree == 1) return radicand;
   if (radicand == 0) return 0;
 
   const mpq_class x = abs(radicand);
   const double log10Root = log10Abs(x) / degree.get_d();
-  if (log10Root > static_cast<double>(kMaxDigits)) throw GenericFailure("value too large");
+  if (log10Root > static_cast<double>(kMaxDigits))
+    throw GenericFailure("value too large");
 
-  const double exactDigits = degree.get_d() * kPlaces + std::max(0.0, log10Abs(x.get_num()));
+  const double exactDigits =
+      degree.get_d() * kPlaces + std::max(0.0, log10Abs(x.get_num()));
   mpz_class scaled;
   if (degree.fits_ulong_p() && exactDigits <= kExactRootDigits) {
     scaled = scaledRootExact(x, degree.get_ui());
   } else {
     scaled = scaledRootApprox(x, degree, log10Root * 3.33);
-    if (nearHalf(scaled) && degree.fits_ulong_p()) scaled = scaledRootExact(x, degree.get_ui());
+    if (nearHalf(scaled) && degree.fits_ulong_p())
+      scaled = scaledRootExact(x, degree.get_ui());
   }
 
   // The scaled root is exact to the 40th place (cut toward zero), so the

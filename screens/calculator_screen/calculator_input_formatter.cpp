@@ -24,10 +24,8 @@ Action CalculatorInputFormatter::forKey(int key,
                                         const QString& text) {
   switch (key) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return {Command::Evaluate, {}};
-    case Qt::Key_Backspace:
-      return {Command::Delete, {}};
+    case Qt::Key_Enter: return {Command::Evaluate, {}};
+    case Qt::Key_Backspace: return {Command::Delete, {}};
     case Qt::Key_Right:
       // Shift+Right extends a selection in the field; only the plain arrow
       // (also the keypad's) moves the entry on.
@@ -36,8 +34,7 @@ Action CalculatorInputFormatter::forKey(int key,
         return {};
       }
       return {Command::Close, {}};
-    default:
-      break;
+    default: break;
   }
   // The keypad's decimal key enters the decimal point whatever character the
   // layout gives it ("," on a Slovak layout).

@@ -52,7 +52,8 @@ CalculatorScreen::CalculatorScreen(std::ostream& log, QWidget* parent)
   state_.initState();
 
   QPalette colours = palette();
-  colours.setColor(QPalette::Window, QColor::fromRgba(screen_style::background));
+  colours.setColor(QPalette::Window,
+                   QColor::fromRgba(screen_style::background));
   setPalette(colours);
   setAutoFillBackground(true);
 
@@ -75,7 +76,8 @@ QWidget* CalculatorScreen::buildContent() {
   auto* info = new ImageButton(imagePath(state_, "info.svg"), infoLook);
   info->setFixedSize(infoLook.preferredSize);
   info->setAccessibleName(QStringLiteral("Help"));
-  info->setAccessibleDescription(QStringLiteral("Shows how to use the calculator"));
+  info->setAccessibleDescription(
+      QStringLiteral("Shows how to use the calculator"));
   connect(info, &QAbstractButton::clicked, this, &CalculatorScreen::openHelp);
   info_ = info;
 
@@ -94,9 +96,11 @@ QWidget* CalculatorScreen::buildContent() {
   panel_ = new DisplayPanel(info_, display_, result_, content);
 
   divider_ = new QWidget(content);
-  divider_->setFixedSize(screen_style::dividerWidth, screen_style::dividerThickness);
+  divider_->setFixedSize(screen_style::dividerWidth,
+                         screen_style::dividerThickness);
   QPalette dividerColour = divider_->palette();
-  dividerColour.setColor(QPalette::Window, QColor::fromRgba(screen_style::accent));
+  dividerColour.setColor(QPalette::Window,
+                         QColor::fromRgba(screen_style::accent));
   divider_->setPalette(dividerColour);
   divider_->setAutoFillBackground(true);
 
@@ -108,7 +112,8 @@ QWidget* CalculatorScreen::buildContent() {
   column->addSpacing(kSectionSpacing);
   column->addWidget(divider_, 0, Qt::AlignHCenter);
   column->addSpacing(kSectionSpacing);
-  for (int row = 1; row <= 5; ++row) column->addWidget(buildButtonRow(row), 0, Qt::AlignHCenter);
+  for (int row = 1; row <= 5; ++row)
+    column->addWidget(buildButtonRow(row), 0, Qt::AlignHCenter);
   column->addStretch(1);
   return content;
 }
@@ -120,8 +125,9 @@ QWidget* CalculatorScreen::buildButtonRow(int row) {
   layout->setSpacing(0);
   for (const ButtonEntry& entry : kButtonTable) {
     if (entry.row != row) continue;
-    QWidget* box = calculatorButton(imagePath(state_, entry.image), entry.width,
-                                    [this, press = entry.press] { run([&] { press(state_); }); });
+    QWidget* box = calculatorButton(
+        imagePath(state_, entry.image), entry.width,
+        [this, press = entry.press] { run([&] { press(state_); }); });
     auto* button = box->findChild<QAbstractButton*>();
     button->setAccessibleName(QString::fromUtf8(entry.name));
     button->setAccessibleDescription(QString::fromUtf8(entry.description));
@@ -132,7 +138,9 @@ QWidget* CalculatorScreen::buildButtonRow(int row) {
 }
 
 bool CalculatorScreen::keyPressed(const QKeyEvent& event) {
-  return run([&] { return state_.handleKey(event.key(), event.modifiers(), event.text()); });
+  return run([&] {
+    return state_.handleKey(event.key(), event.modifiers(), event.text());
+  });
 }
 
 void CalculatorScreen::refresh() {
@@ -144,13 +152,16 @@ void CalculatorScreen::refresh() {
 
 void CalculatorScreen::scrollDisplayToEnd() { scrollPending_ = true; }
 
-void CalculatorScreen::focusDisplay() { display_->setFocus(Qt::OtherFocusReason); }
+void CalculatorScreen::focusDisplay() {
+  display_->setFocus(Qt::OtherFocusReason);
+}
 
 void CalculatorScreen::openHelp() {
   if (helpBarrier_ == nullptr) {
     help_ = new HelpDialog;
     helpBarrier_ = new ModalBarrier(help_, content_, this);
-    connect(help_, &HelpDialog::cancelRequested, helpBarrier_, &ModalBarrier::dismiss);
+    connect(help_, &HelpDialog::cancelRequested, helpBarrier_,
+            &ModalBarrier::dismiss);
   }
   helpBarrier_->open();
 }

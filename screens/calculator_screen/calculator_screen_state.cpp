@@ -8,8 +8,8 @@
 namespace {
 
 bool startsSegment(QChar symbol) {
-  return symbol == u'+' || symbol == u'-' || symbol == u'*' ||
-         symbol == u'/' || symbol == u'%';
+  return symbol == u'+' || symbol == u'-' || symbol == u'*' || symbol == u'/' ||
+         symbol == u'%';
 }
 
 bool isFailureText(const QString& text) {
@@ -84,7 +84,8 @@ void CalculatorScreenState::appendSymbol(const QString& symbol) {
 }
 
 void CalculatorScreenState::pressSymbol(const QString& symbol) {
-  if (symbol.size() != 1 || !CalculatorInputFormatter::isSymbol(symbol.front())) {
+  if (symbol.size() != 1 ||
+      !CalculatorInputFormatter::isSymbol(symbol.front())) {
     return;
   }
   ensureStarted();
@@ -116,7 +117,8 @@ void CalculatorScreenState::pressEquals() {
   QString expression = segments_.join(QString());
   if (expression.isEmpty()) return;  // nothing entered: keep the last result
   expressionText_ = std::move(expression);
-  resultText_ = QString::fromStdString(evaluate_(expressionText_.toStdString()));
+  resultText_ =
+      QString::fromStdString(evaluate_(expressionText_.toStdString()));
   answerText_ = resultText_;
 }
 
@@ -135,7 +137,9 @@ void CalculatorScreenState::pressClear() {
   radicandOpenedByKey_ = false;
 }
 
-const QString& CalculatorScreenState::displayText() const { return displayText_; }
+const QString& CalculatorScreenState::displayText() const {
+  return displayText_;
+}
 const QString& CalculatorScreenState::resultText() const { return resultText_; }
 const QString& CalculatorScreenState::answerText() const { return answerText_; }
 const QString& CalculatorScreenState::lastSymbol() const { return lastSymbol_; }

@@ -31,7 +31,8 @@ class CalculatorScreenState {
 
   // `log` receives the segment line after every display update (std::cout in
   // the program); `hooks` may be null.
-  explicit CalculatorScreenState(std::ostream& log, DisplayHooks* hooks = nullptr);
+  explicit CalculatorScreenState(std::ostream& log,
+                                 DisplayHooks* hooks = nullptr);
   CalculatorScreenState(std::ostream& log, Evaluator evaluate,
                         DisplayHooks* hooks = nullptr);
 

@@ -1,6 +1,8 @@
 #include "char_advances.h"
 
-CharAdvances::CharAdvances(const QFont& font) : metrics_(font) { ascii_.fill(-1); }
+CharAdvances::CharAdvances(const QFont& font) : metrics_(font) {
+  ascii_.fill(-1);
+}
 
 qreal CharAdvances::of(QChar c) const {
   const char16_t u = c.unicode();
@@ -10,6 +12,7 @@ qreal CharAdvances::of(QChar c) const {
     return width;
   }
   auto it = others_.constFind(u);
-  if (it == others_.constEnd()) it = others_.insert(u, metrics_.horizontalAdvance(c));
+  if (it == others_.constEnd())
+    it = others_.insert(u, metrics_.horizontalAdvance(c));
   return *it;
 }

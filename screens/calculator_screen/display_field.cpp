@@ -48,8 +48,12 @@ QString DisplayField::selectedText() const {
   return text().mid(selectionStart(), selectionEnd() - selectionStart());
 }
 
-qsizetype DisplayField::selectionStart() const { return std::min(anchor_, cursor_); }
-qsizetype DisplayField::selectionEnd() const { return std::max(anchor_, cursor_); }
+qsizetype DisplayField::selectionStart() const {
+  return std::min(anchor_, cursor_);
+}
+qsizetype DisplayField::selectionEnd() const {
+  return std::max(anchor_, cursor_);
+}
 
 void DisplayField::setSelection(qsizetype anchor, qsizetype cursor) {
   anchor_ = std::clamp<qsizetype>(anchor, 0, text().size());
@@ -101,11 +105,14 @@ qsizetype DisplayField::boundaryAtPoint(qreal widgetX) const {
 }
 
 QSize DisplayField::sizeHint() const {
-  const int line = static_cast<int>(std::ceil(ruler_.advances().metrics().height()));
+  const int line =
+      static_cast<int>(std::ceil(ruler_.advances().metrics().height()));
   return {screen_style::dividerWidth, line + 2 * kVerticalPadding};
 }
 
-QSize DisplayField::minimumSizeHint() const { return {40, sizeHint().height()}; }
+QSize DisplayField::minimumSizeHint() const {
+  return {40, sizeHint().height()};
+}
 
 void DisplayField::paintEvent(QPaintEvent*) {
   QPainter painter(this);
@@ -114,24 +121,28 @@ void DisplayField::paintEvent(QPaintEvent*) {
   painter.setClipRect(area);
   painter.setFont(font());
   const QFontMetricsF& metrics = ruler_.advances().metrics();
-  const qreal baseline = area.center().y() + (metrics.ascent() - metrics.descent()) / 2;
+  const qreal baseline =
+      area.center().y() + (metrics.ascent() - metrics.descent()) / 2;
   painter.setPen(QColor::fromRgba(screen_style::text));
 
   if (text().isEmpty()) {
     const QString hint = QStringLiteral("0");
-    painter.drawText(QPointF(area.right() - metrics.horizontalAdvance(hint), baseline), hint);
+    painter.drawText(
+        QPointF(area.right() - metrics.horizontalAdvance(hint), baseline),
+        hint);
     return;
   }
 
   const qreal origin = originX();
   if (hasSelection()) {
-    QColor highlight = palette().color(hasFocus() ? QPalette::Active : QPalette::Inactive,
-                                       QPalette::Highlight);
+    QColor highlight =
+        palette().color(hasFocus() ? QPalette::Active : QPalette::Inactive,
+                        QPalette::Highlight);
     highlight.setAlphaF(0.6f);
     const qreal left = origin + ruler_.x(selectionStart());
     const qreal right = origin + ruler_.x(selectionEnd());
-    painter.fillRect(QRectF(left, area.top() + kVerticalPadding / 2.0, right - left,
-                            area.height() - kVerticalPadding),
+    painter.fillRect(QRectF(left, area.top() + kVerticalPadding / 2.0,
+                            right - left, area.height() - kVerticalPadding),
                      highlight);
   }
   const auto [first, last] = visibleRange();
@@ -175,8 +186,10 @@ void DisplayField::keyPressEvent(QKeyEvent* event) {
 }
 
 void DisplayField::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
-    pasteFrom(QClipboard::Selection);  // the X11 habit: middle click pastes the selection
+  if (event->button() == Qt::MiddleButton &&
+      QGuiApplication::clipboard()->supportsSelection()) {
+    pasteFrom(QClipboard::Selection);  // the X11 habit: middle click pastes the
+                                       // selection
     return;
   }
   if (event->button() != Qt::LeftButton) {
@@ -199,12 +212,14 @@ void DisplayField::mouseMoveEvent(QMouseEvent* event) {
     setScrollOffset(scroll_ - (area.left() - x));
   else if (x > area.right())
     setScrollOffset(scroll_ + (x - area.right()));
-  setSelection(anchor_, boundaryAtPoint(std::clamp(x, area.left(), area.right())));
+  setSelection(anchor_,
+               boundaryAtPoint(std::clamp(x, area.left(), area.right())));
 }
 
 void DisplayField::mouseReleaseEvent(QMouseEvent* event) {
   QClipboard* clipboard = QGuiApplication::clipboard();
-  if (event->button() == Qt::LeftButton && hasSelection() && clipboard->supportsSelection())
+  if (event->button() == Qt::LeftButton && hasSelection() &&
+      clipboard->supportsSelection())
     clipboard->setText(selectedText(), QClipboard::Selection);
 }
 
@@ -227,8 +242,8 @@ void DisplayField::wheelEvent(QWheelEvent* event) {
 
 QMenu* DisplayField::createContextMenu() {
   auto* menu = new QMenu(this);
-  const auto add = [menu](const QString& label, const char* name, QKeySequence::StandardKey key,
-                          bool enabled) {
+  const auto add = [menu](const QString& label, const char* name,
+                          QKeySequence::StandardKey key, bool enabled) {
     QAction* action = menu->addAction(label);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(key);
@@ -236,17 +251,22 @@ QMenu* DisplayField::createContextMenu() {
     return action;
   };
   const QString clip = QGuiApplication::clipboard()->text();
-  const bool pasteOk = !clip.isEmpty() && input_.pasteAccepted && input_.pasteAccepted(clip);
-  const bool allSelected = selectionStart() == 0 && selectionEnd() == text().size();
+  const bool pasteOk =
+      !clip.isEmpty() && input_.pasteAccepted && input_.pasteAccepted(clip);
+  const bool allSelected =
+      selectionStart() == 0 && selectionEnd() == text().size();
 
   add(tr("&Undo"), "edit-undo", QKeySequence::Undo, false);
   add(tr("&Redo"), "edit-redo", QKeySequence::Redo, false);
   menu->addSeparator();
   add(tr("Cu&t"), "edit-cut", QKeySequence::Cut, false);
-  QAction* copyAction = add(tr("&Copy"), "edit-copy", QKeySequence::Copy, hasSelection());
+  QAction* copyAction =
+      add(tr("&Copy"), "edit-copy", QKeySequence::Copy, hasSelection());
   connect(copyAction, &QAction::triggered, this, &DisplayField::copy);
-  QAction* pasteAction = add(tr("&Paste"), "edit-paste", QKeySequence::Paste, pasteOk);
-  connect(pasteAction, &QAction::triggered, this, &DisplayField::pasteClipboard);
+  QAction* pasteAction =
+      add(tr("&Paste"), "edit-paste", QKeySequence::Paste, pasteOk);
+  connect(pasteAction, &QAction::triggered, this,
+          &DisplayField::pasteClipboard);
   add(tr("Delete"), "edit-delete", QKeySequence::UnknownKey, false);
   menu->addSeparator();
   QAction* all = add(tr("Select All"), "select-all", QKeySequence::SelectAll,

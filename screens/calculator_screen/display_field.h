@@ -79,7 +79,8 @@ class DisplayField : public QWidget {
 
  private:
   QRectF textArea() const;
-  qreal originX() const;  // x of the text's first character in widget coordinates
+  qreal originX()
+      const;  // x of the text's first character in widget coordinates
   qsizetype boundaryAtPoint(qreal widgetX) const;
   void pasteClipboard();
   void pasteFrom(QClipboard::Mode mode);

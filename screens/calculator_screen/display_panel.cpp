@@ -11,11 +11,12 @@ namespace {
 constexpr qreal kCornerRadius = 12;
 constexpr qreal kBorderWidth = 1;
 constexpr qreal kShadowBlur = 18;
-constexpr int kSideMargin = (screen_style::panelWidth - screen_style::dividerWidth) / 2;
+constexpr int kSideMargin =
+    (screen_style::panelWidth - screen_style::dividerWidth) / 2;
 }  // namespace
 
-DisplayPanel::DisplayPanel(QWidget* infoButton, QWidget* displayField, QWidget* resultLine,
-                           QWidget* parent)
+DisplayPanel::DisplayPanel(QWidget* infoButton, QWidget* displayField,
+                           QWidget* resultLine, QWidget* parent)
     : QWidget(parent) {
   setFixedWidth(screen_style::panelWidth);
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
@@ -40,8 +41,8 @@ void DisplayPanel::paintEvent(QPaintEvent*) {
   const QColor colour = QColor::fromRgba(screen_style::background);
   const qreal inset = kBorderWidth / 2;
   QPainterPath shape;
-  shape.addRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), kCornerRadius,
-                       kCornerRadius);
+  shape.addRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset),
+                       kCornerRadius, kCornerRadius);
   painter.fillPath(shape, colour);
   painter.setPen(QPen(colour, kBorderWidth));
   painter.drawPath(shape);

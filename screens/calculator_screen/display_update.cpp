@@ -21,7 +21,8 @@ void CalculatorScreenState::scrollControlling() {
   if (rootRequested_) openRoot();
   if (!inExponent_ && !powerPending_ && radicandClosed_ && !inRootDegree_) {
     displayText_.append(lastSymbol_);
-  } else if (inExponent_ && powerPending_ && radicandClosed_ && !inRootDegree_) {
+  } else if (inExponent_ && powerPending_ && radicandClosed_ &&
+             !inRootDegree_) {
     displayText_.append(toSuperscript(lastSymbol_));
   }
   revealDisplayEnd();

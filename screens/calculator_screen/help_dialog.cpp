@@ -15,7 +15,8 @@ constexpr qreal kCornerRadius = 8;
 
 QPalette whiteText(QPalette palette) {
   const QColor white = QColor::fromRgba(screen_style::text);
-  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+  for (auto group :
+       {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     palette.setColor(group, QPalette::WindowText, white);
     palette.setColor(group, QPalette::ButtonText, white);
     palette.setColor(group, QPalette::Text, white);
@@ -26,11 +27,16 @@ QPalette whiteText(QPalette palette) {
 
 QString HelpDialog::helpText() {
   return QStringLiteral(
-      "Na používanie tejto kalkulačky môžete použiť aj klávesnicu, aj tlačidlá. Všetky symboly "
-      "okrem mocniny a odmocniny viete zadávať z klávesnice. Funkcie C (Clear) a ANS (Answer) "
-      "musíte zadať pomocou tlačidiel. Funkciu DEL zastupuje na klávesnici klávesa Backspace. "
-      "Ako rád odmocniny alebo mocniny kalkulačka akceptuje len prirodzené čísla. To isté platí "
-      "pre faktoriál. Modulo akceptuje všetky kladné čísla.Kalkulačka počíta s presnosťou na 10 "
+      "Na používanie tejto kalkulačky môžete použiť aj klávesnicu, aj "
+      "tlačidlá. Všetky symboly "
+      "okrem mocniny a odmocniny viete zadávať z klávesnice. Funkcie C (Clear) "
+      "a ANS (Answer) "
+      "musíte zadať pomocou tlačidiel. Funkciu DEL zastupuje na klávesnici "
+      "klávesa Backspace. "
+      "Ako rád odmocniny alebo mocniny kalkulačka akceptuje len prirodzené "
+      "čísla. To isté platí "
+      "pre faktoriál. Modulo akceptuje všetky kladné čísla.Kalkulačka počíta s "
+      "presnosťou na 10 "
       "desatinných miest.");
 }
 
@@ -42,7 +48,8 @@ HelpDialog::HelpDialog(QWidget* parent) : QFrame(parent) {
   text_->setWordWrap(true);
   text_->setTextFormat(Qt::PlainText);
   QFont titleFont = text_->font();
-  if (titleFont.pointSizeF() > 0) titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
+  if (titleFont.pointSizeF() > 0)
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
   text_->setFont(titleFont);
 
   cancel_ = new QPushButton(QStringLiteral("Zrušiť"), this);

@@ -14,17 +14,10 @@ bool perform(CalculatorScreenState& state,
     case Command::Symbol:
       state.pressSymbol(QString(action.symbol));
       return true;
-    case Command::Evaluate:
-      state.pressEnter();
-      return true;
-    case Command::Close:
-      state.pressRightArrow();
-      return true;
-    case Command::Delete:
-      state.pressBackspace();
-      return true;
-    case Command::None:
-      break;
+    case Command::Evaluate: state.pressEnter(); return true;
+    case Command::Close: state.pressRightArrow(); return true;
+    case Command::Delete: state.pressBackspace(); return true;
+    case Command::None: break;
   }
   return false;
 }

@@ -47,17 +47,21 @@ void ModalBarrier::dismiss() {
 }
 
 void ModalBarrier::placeContent() {
-  const int width = std::min(kMaxContentWidth, std::max(0, this->width() - 2 * kInsetX));
-  const int wanted = content_->hasHeightForWidth() ? content_->heightForWidth(width)
-                                                   : content_->sizeHint().height();
-  const int height = std::min(wanted, std::max(0, this->height() - 2 * kInsetY));
+  const int width =
+      std::min(kMaxContentWidth, std::max(0, this->width() - 2 * kInsetX));
+  const int wanted = content_->hasHeightForWidth()
+                         ? content_->heightForWidth(width)
+                         : content_->sizeHint().height();
+  const int height =
+      std::min(wanted, std::max(0, this->height() - 2 * kInsetY));
   QRect area(0, 0, width, height);
   area.moveCenter(rect().center());
   content_->setGeometry(area);
 }
 
 bool ModalBarrier::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == parentWidget() && event->type() == QEvent::Resize && isOpen()) {
+  if (watched == parentWidget() && event->type() == QEvent::Resize &&
+      isOpen()) {
     setGeometry(parentWidget()->rect());
     placeContent();
   }

@@ -22,8 +22,10 @@ ResultView::ResultView(QWidget* parent)
       "QScrollBar:vertical { background: #0C1821; width: 10px; margin: 0; }"
       "QScrollBar::handle:vertical { background: #4F6C85; border-radius: 4px;"
       " min-height: 28px; margin: 0 1px; }"
-      "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
-      "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
+      "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: "
+      "0; }"
+      "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { "
+      "background: none; }"));
   viewport()->setAutoFillBackground(false);
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   setAccessibleName(QStringLiteral("Result"));
@@ -31,7 +33,8 @@ ResultView::ResultView(QWidget* parent)
 }
 
 void ResultView::setText(const QString& text) {
-  if (text.constData() == text_.constData() && text.size() == text_.size()) return;
+  if (text.constData() == text_.constData() && text.size() == text_.size())
+    return;
   text_ = text;
   relayout();
   verticalScrollBar()->setValue(0);
@@ -39,12 +42,17 @@ void ResultView::setText(const QString& text) {
   viewport()->update();
 }
 
-qreal ResultView::lineHeight() const { return std::ceil(advances_.metrics().lineSpacing()); }
+qreal ResultView::lineHeight() const {
+  return std::ceil(advances_.metrics().lineSpacing());
+}
 
-qsizetype ResultView::lineCount() const { return static_cast<qsizetype>(lineStarts_.size()); }
+qsizetype ResultView::lineCount() const {
+  return static_cast<qsizetype>(lineStarts_.size());
+}
 
 qsizetype ResultView::lineEnd(qsizetype line) const {
-  return line + 1 < lineCount() ? lineStarts_[static_cast<size_t>(line + 1)] : text_.size();
+  return line + 1 < lineCount() ? lineStarts_[static_cast<size_t>(line + 1)]
+                                : text_.size();
 }
 
 QString ResultView::lineText(qsizetype line) const {
@@ -55,7 +63,8 @@ QString ResultView::lineText(qsizetype line) const {
 qreal ResultView::lineWidth(qsizetype line) const {
   qreal width = 0;
   const QChar* data = text_.constData();
-  for (qsizetype i = lineStarts_[static_cast<size_t>(line)]; i < lineEnd(line); ++i)
+  for (qsizetype i = lineStarts_[static_cast<size_t>(line)]; i < lineEnd(line);
+       ++i)
     width += advances_.of(data[i]);
   return width;
 }
@@ -87,7 +96,8 @@ void ResultView::relayout() {
   auto starts = breakLines(fullWidth);
   fullWidthLines_ = static_cast<int>(starts.size());
   const bool needsScrollBar = contentHeight() > height();
-  if (needsScrollBar) starts = breakLines(fullWidth - verticalScrollBar()->sizeHint().width());
+  if (needsScrollBar)
+    starts = breakLines(fullWidth - verticalScrollBar()->sizeHint().width());
   lineStarts_ = std::move(starts);
 
   QScrollBar* bar = verticalScrollBar();
@@ -95,10 +105,13 @@ void ResultView::relayout() {
   bar->setSingleStep(static_cast<int>(lineHeight()));
   bar->setPageStep(std::max(1, height()));
   bar->setRange(0, needsScrollBar ? std::max(0, total - height()) : 0);
-  setVerticalScrollBarPolicy(needsScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(needsScrollBar ? Qt::ScrollBarAlwaysOn
+                                            : Qt::ScrollBarAlwaysOff);
 }
 
-QSize ResultView::sizeHint() const { return {screen_style::dividerWidth, contentHeight()}; }
+QSize ResultView::sizeHint() const {
+  return {screen_style::dividerWidth, contentHeight()};
+}
 
 QSize ResultView::minimumSizeHint() const {
   return {40, static_cast<int>(lineHeight())};
@@ -119,13 +132,16 @@ void ResultView::paintEvent(QPaintEvent* event) {
   const qreal height = lineHeight();
   const int offset = verticalScrollBar()->value();
   const qreal right = viewport()->width() - 1;
-  const qsizetype first = std::max<qsizetype>(0, static_cast<qsizetype>((offset + event->rect().top()) / height));
-  const qsizetype last = std::min(lineCount(),
-                                  static_cast<qsizetype>((offset + event->rect().bottom()) / height) + 1);
+  const qsizetype first = std::max<qsizetype>(
+      0, static_cast<qsizetype>((offset + event->rect().top()) / height));
+  const qsizetype last = std::min(
+      lineCount(),
+      static_cast<qsizetype>((offset + event->rect().bottom()) / height) + 1);
   const qreal ascent = advances_.metrics().ascent();
   const qreal leading = (height - advances_.metrics().height()) / 2;
   for (qsizetype line = first; line < last; ++line) {
     const qreal top = line * height - offset;
-    painter.drawText(QPointF(right - lineWidth(line), top + leading + ascent), lineText(line));
+    painter.drawText(QPointF(right - lineWidth(line), top + leading + ascent),
+                     lineText(line));
   }
 }

@@ -30,8 +30,7 @@ qsizetype visibleLength(QStringView segment, bool degreeEntry) {
   const qsizetype end = layout.closed() ? layout.close : length;
   const qsizetype tail = layout.closed() ? length - layout.close - 1 : 0;
   switch (layout.kind) {
-    case SegmentLayout::Kind::Plain:
-      return length;
+    case SegmentLayout::Kind::Plain: return length;
     case SegmentLayout::Kind::Power:
       // base and exponent show, "pow(", ";" and ")" do not
       return layout.formStart + (end - layout.open - 1) -

@@ -45,9 +45,7 @@ void CalculatorScreenState::removeLastSymbol() {
 
   const SegmentLayout layout = SegmentLayout::of(segment);
   switch (layout.kind) {
-    case SegmentLayout::Kind::Plain:
-      segment.chop(1);
-      return;
+    case SegmentLayout::Kind::Plain: segment.chop(1); return;
 
     case SegmentLayout::Kind::Power:
       if (segment.endsWith(u')')) {

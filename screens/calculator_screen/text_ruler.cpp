@@ -35,7 +35,8 @@ qreal TextRuler::x(qsizetype index) const {
   const qsizetype block = index / kBlock;
   qreal pos = blockStart_[static_cast<size_t>(block)];
   const QChar* data = text_.constData();
-  for (qsizetype i = block * kBlock; i < index; ++i) pos += advances_.of(data[i]);
+  for (qsizetype i = block * kBlock; i < index; ++i)
+    pos += advances_.of(data[i]);
   return pos;
 }
 
@@ -43,7 +44,8 @@ qsizetype TextRuler::boundaryAt(qreal xPos) const {
   if (text_.isEmpty() || xPos <= 0) return 0;
   if (xPos >= width_) return text_.size();
   // Last block that starts at or before xPos.
-  const auto it = std::upper_bound(blockStart_.begin(), blockStart_.end(), xPos);
+  const auto it =
+      std::upper_bound(blockStart_.begin(), blockStart_.end(), xPos);
   const qsizetype block = (it - blockStart_.begin()) - 1;
   qreal pos = blockStart_[static_cast<size_t>(block)];
   const QChar* data = text_.constData();

@@ -15,33 +15,39 @@ struct UnaryCase {
   const char* out;
 };
 
-void expectTable(const std::function<mpq_class(const mpq_class&)>& op, const std::vector<UnaryCase>& cases) {
+void expectTable(const std::function<mpq_class(const mpq_class&)>& op,
+                 const std::vector<UnaryCase>& cases) {
   for (const auto& c : cases) EXPECT_EQ(text(op(num(c.in))), c.out) << c.in;
 }
 
 TEST(Decimal, TruncateCutsTowardZeroAt15Places) {
-  expectTable(mlo::truncateDecimal, {{"0.9999999999999999", "0.999999999999999"},
-                                     {"-1.2345678901234567", "-1.234567890123456"},
-                                     {"0.000000000000000999", "0"},
-                                     {"-0.000000000000000999", "0"},
-                                     {"2.5", "2.5"},
-                                     {"123456789012345678901234567890", "123456789012345678901234567890"}});
+  expectTable(
+      mlo::truncateDecimal,
+      {{"0.9999999999999999", "0.999999999999999"},
+       {"-1.2345678901234567", "-1.234567890123456"},
+       {"0.000000000000000999", "0"},
+       {"-0.000000000000000999", "0"},
+       {"2.5", "2.5"},
+       {"123456789012345678901234567890", "123456789012345678901234567890"}});
   EXPECT_EQ(text(mlo::truncateAt(num("1.2345"), 2)), "1.23");
   EXPECT_EQ(text(mlo::truncateAt(num("-1.2345"), 2)), "-1.23");
 }
 
 TEST(Decimal, RationalToDecimalKeepsTerminatingValues) {
   EXPECT_EQ(text(mlo::rationalToDecimal(mpq_class(1, 8))), "0.125");
-  EXPECT_EQ(text(mlo::rationalToDecimal(mpq_class(1, 3))), "0.3333333333333333333333333");
-  EXPECT_EQ(text(mlo::rationalToDecimal(mpq_class(-2, 3))), "-0.6666666666666666666666666");
+  EXPECT_EQ(text(mlo::rationalToDecimal(mpq_class(1, 3))),
+            "0.3333333333333333333333333");
+  EXPECT_EQ(text(mlo::rationalToDecimal(mpq_class(-2, 3))),
+            "-0.6666666666666666666666666");
   const char* longValue = "0.123456789012345678901234567890123";
   EXPECT_EQ(text(mlo::rationalToDecimal(num(longValue))), longValue);
 }
 
 TEST(Decimal, RoundsAt20PlacesHalvesAwayFromZero) {
-  expectTable(mlo::roundDecimal, {{"0.123456789012345678905", "0.12345678901234567891"},
-                                  {"-0.123456789012345678905", "-0.12345678901234567891"},
-                                  {"0.123456789012345678904999", "0.1234567890123456789"}});
+  expectTable(mlo::roundDecimal,
+              {{"0.123456789012345678905", "0.12345678901234567891"},
+               {"-0.123456789012345678905", "-0.12345678901234567891"},
+               {"0.123456789012345678904999", "0.1234567890123456789"}});
   EXPECT_EQ(text(mlo::roundAt(num("2.5"), 0)), "3");
   EXPECT_EQ(text(mlo::roundAt(num("-2.5"), 0)), "-3");
   EXPECT_EQ(text(mlo::roundAt(num("2.45"), 0)), "2");
@@ -49,19 +55,30 @@ TEST(Decimal, RoundsAt20PlacesHalvesAwayFromZero) {
 
 TEST(Decimal, DivideCutsAt15PlacesAndRefusesZero) {
   const std::vector<std::tuple<const char*, const char*, const char*>> cases = {
-      {"1", "3", "0.333333333333333"}, {"-2", "3", "-0.666666666666666"}, {"1", "7", "0.142857142857142"},
-      {"1", "8", "0.125"},             {"0", "5", "0"},                   {"2", "3", "0.666666666666666"},
+      {"1", "3", "0.333333333333333"},
+      {"-2", "3", "-0.666666666666666"},
+      {"1", "7", "0.142857142857142"},
+      {"1", "8", "0.125"},
+      {"0", "5", "0"},
+      {"2", "3", "0.666666666666666"},
       {"10", "-4", "-2.5"},
   };
-  for (const auto& [a, b, expected] : cases) EXPECT_EQ(text(mlo::Divide(num(a), num(b))), expected) << a << "/" << b;
+  for (const auto& [a, b, expected] : cases)
+    EXPECT_EQ(text(mlo::Divide(num(a), num(b))), expected) << a << "/" << b;
   EXPECT_THROW(mlo::Divide(num("5"), num("0")), mlo::GenericFailure);
   EXPECT_THROW(mlo::Divide(num("0"), num("0")), mlo::GenericFailure);
 }
 
 TEST(Decimal, RemainderLiesBetweenZeroAndTheDivisor) {
   const std::vector<std::tuple<const char*, const char*, const char*>> cases = {
-      {"7", "3", "1"},     {"5.5", "2", "1.5"},  {"3", "0.7", "0.2"},  {"6", "3", "0"},
-      {"-7", "3", "2"},    {"7", "-3", "1"},     {"-7", "-3", "2"},    {"-5.5", "2", "0.5"},
+      {"7", "3", "1"},
+      {"5.5", "2", "1.5"},
+      {"3", "0.7", "0.2"},
+      {"6", "3", "0"},
+      {"-7", "3", "2"},
+      {"7", "-3", "1"},
+      {"-7", "-3", "2"},
+      {"-5.5", "2", "0.5"},
       {"0.1234567890123456789", "1", "0.1234567890123456789"},
   };
   for (const auto& [a, b, expected] : cases) {
@@ -74,8 +91,10 @@ TEST(Decimal, ArithmeticStaysExactThenCuts) {
   EXPECT_EQ(text(mlo::Add(num("0.1"), num("0.2"))), "0.3");
   EXPECT_EQ(text(mlo::Subtract(num("1"), num("1.5"))), "-0.5");
   EXPECT_EQ(text(mlo::Multiply(num("0.00000001"), num("0.00000001"))), "0");
-  EXPECT_EQ(text(mlo::Multiply(num("0.0000001"), num("0.0000001"))), "0.00000000000001");
-  EXPECT_EQ(text(mlo::Add(num("0.1234567890123456789"), num("0"))), "0.123456789012345");
+  EXPECT_EQ(text(mlo::Multiply(num("0.0000001"), num("0.0000001"))),
+            "0.00000000000001");
+  EXPECT_EQ(text(mlo::Add(num("0.1234567890123456789"), num("0"))),
+            "0.123456789012345");
   mpq_class sum = num("999999999999999999999");
   mlo::AddTo(sum, num("1"));
   EXPECT_EQ(text(sum), "1000000000000000000000");
@@ -88,9 +107,12 @@ TEST(Decimal, ArithmeticStaysExactThenCuts) {
 TEST(DigitBound, AllowsAMillionDigitsAndNoMore) {
   mpz_class largest;
   mpz_ui_pow_ui(largest.get_mpz_t(), 10, mlo::kMaxDigits);
-  EXPECT_THROW(mlo::ensureWithinDigitBound(mpq_class(largest)), mlo::GenericFailure);  // 1,000,001 digits
-  EXPECT_NO_THROW(mlo::ensureWithinDigitBound(mpq_class(largest - 1)));                // 1,000,000 nines
-  EXPECT_THROW(mlo::Multiply(mpq_class(largest), mpq_class(largest)), mlo::GenericFailure);
+  EXPECT_THROW(mlo::ensureWithinDigitBound(mpq_class(largest)),
+               mlo::GenericFailure);  // 1,000,001 digits
+  EXPECT_NO_THROW(
+      mlo::ensureWithinDigitBound(mpq_class(largest - 1)));  // 1,000,000 nines
+  EXPECT_THROW(mlo::Multiply(mpq_class(largest), mpq_class(largest)),
+               mlo::GenericFailure);
   EXPECT_TRUE(mlo::hasMoreDigitsThan(mpz_class(1000), 3));
   EXPECT_FALSE(mlo::hasMoreDigitsThan(mpz_class(999), 3));
   EXPECT_FALSE(mlo::hasMoreDigitsThan(mpz_class(-999), 3));

@@ -15,12 +15,15 @@ struct BinaryCase {
   const char* expected;  // nullptr: raises the failure
 };
 
-void expectTable(mpq_class (*op)(const mpq_class&, const mpz_class&), const std::vector<BinaryCase>& cases) {
+void expectTable(mpq_class (*op)(const mpq_class&, const mpz_class&),
+                 const std::vector<BinaryCase>& cases) {
   for (const auto& c : cases) {
     if (c.expected == nullptr) {
-      EXPECT_THROW(op(num(c.a), mpz_class(c.b)), mlo::GenericFailure) << c.a << ", " << c.b;
+      EXPECT_THROW(op(num(c.a), mpz_class(c.b)), mlo::GenericFailure)
+          << c.a << ", " << c.b;
     } else {
-      EXPECT_EQ(text(op(num(c.a), mpz_class(c.b))), c.expected) << c.a << ", " << c.b;
+      EXPECT_EQ(text(op(num(c.a), mpz_class(c.b))), c.expected)
+          << c.a << ", " << c.b;
     }
   }
 }
@@ -33,18 +36,28 @@ TEST(Factorial, IsExactAndRefusesNegativeAndHugeOperands) {
   EXPECT_EQ(mlo::Factorial(25), mpz_class("15511210043330985984000000"));
   EXPECT_THROW(mlo::Factorial(-1), mlo::GenericFailure);
   EXPECT_THROW(mlo::Factorial(250000), mlo::GenericFailure);
-  EXPECT_THROW(mlo::Factorial(mpz_class("99999999999999999999")), mlo::GenericFailure);
+  EXPECT_THROW(mlo::Factorial(mpz_class("99999999999999999999")),
+               mlo::GenericFailure);
 }
 
 TEST(Power, MatchesTheWorkedExamples) {
   const std::vector<BinaryCase> cases = {
-      {"2", "10", "1024"},      {"0.5", "2", "0.25"},      {"1.1", "2", "1.21"},
-      {"2", "-3", "0.125"},     {"3", "-1", "0.333333333333333"}, {"-2", "3", "-8"},
-      {"-2", "-1", "-0.5"},     {"0", "5", "0"},           {"0", "-1", nullptr},
-      {"0.1", "16", "0"},       {"0", "0", "1"},           {"7", "0", "1"},
+      {"2", "10", "1024"},
+      {"0.5", "2", "0.25"},
+      {"1.1", "2", "1.21"},
+      {"2", "-3", "0.125"},
+      {"3", "-1", "0.333333333333333"},
+      {"-2", "3", "-8"},
+      {"-2", "-1", "-0.5"},
+      {"0", "5", "0"},
+      {"0", "-1", nullptr},
+      {"0.1", "16", "0"},
+      {"0", "0", "1"},
+      {"7", "0", "1"},
       {"0.1234567890123456789", "1", "0.1234567890123456789"},
       {"0.1234567890123456789", "2", "0.015241578753238"},
-      {"-2", "2", "4"},         {"1.5", "-2", "0.444444444444444"},
+      {"-2", "2", "4"},
+      {"1.5", "-2", "0.444444444444444"},
   };
   expectTable(mlo::Power, cases);
 }
@@ -72,8 +85,10 @@ TEST(Power, BasesNearOneWithLargeExponentsKeepTheir15Places) {
   // Exact values too long to form; expected digits from a 120-digit decimal
   // computation.
   const std::vector<BinaryCase> cases = {
-      {"1.0001", "1000000", "26747109931421401729483544817907127664007597.525044973841741"},
-      {"-1.0001", "1000001", "-26749784642414543869656493172388918376773998.284797478339126"},
+      {"1.0001", "1000000",
+       "26747109931421401729483544817907127664007597.525044973841741"},
+      {"-1.0001", "1000001",
+       "-26749784642414543869656493172388918376773998.284797478339126"},
       {"1.00000000001", "300000", "1.000003000004499"},
       {"0.999999999999", "99999999999", "0.904837418036819"},
       {"0.99999999999999999999", "99999999999999999999", "0.367879441171442"},
@@ -114,9 +129,11 @@ TEST(Root, LargeDegreesAgreeWithTheExactIntegerRoot) {
   // the MPFR approximation give the digits of the exact integer root of the
   // scaled radicand, rounded at 20 places and cut at 15.
   for (const char* radicand : {"2", "123456789.123", "0.3", "7"}) {
-    for (unsigned long degree : {97UL, 499UL, 500UL, 501UL, 777UL, 1000UL, 3000UL}) {
+    for (unsigned long degree :
+         {97UL, 499UL, 500UL, 501UL, 777UL, 1000UL, 3000UL}) {
       const mpq_class x = num(radicand);
-      const mpz_class scaled = x.get_num() * mlo::powerOfTen(40 * degree) / x.get_den();
+      const mpz_class scaled =
+          x.get_num() * mlo::powerOfTen(40 * degree) / x.get_den();
       mpz_class root;
       mpz_root(root.get_mpz_t(), scaled.get_mpz_t(), degree);
       const mpz_class half = mlo::powerOfTen(20) / 2;
@@ -124,7 +141,8 @@ TEST(Root, LargeDegreesAgreeWithTheExactIntegerRoot) {
       if (root % mlo::powerOfTen(20) >= half) rounded += 1;
       mpq_class expected(rounded / mlo::powerOfTen(5), mlo::powerOfTen(15));
       expected.canonicalize();
-      EXPECT_EQ(text(mlo::Root(x, mpz_class(degree))), text(expected)) << radicand << " root " << degree;
+      EXPECT_EQ(text(mlo::Root(x, mpz_class(degree))), text(expected))
+          << radicand << " root " << degree;
     }
   }
 }

@@ -15,11 +15,22 @@ struct ReadCase {
 
 TEST(NumberText, ReadsEveryFormOfNumberText) {
   const std::vector<ReadCase> cases = {
-      {"5", "5"},         {"+5", "5"},       {"007", "7"},       {"-5", "-5"},
-      {"5.", "5"},        {".5", "1/2"},     {"+.5", "1/2"},     {"-.5", "-1/2"},
-      {"1.50", "3/2"},    {"0.000", "0"},    {"-0", "0"},        {"2.5E3", "2500"},
-      {"1e+15", "1000000000000000"},         {"1e-20", "1/100000000000000000000"},
-      {"1e+25", "10000000000000000000000000"}, {"-0.125", "-1/8"},
+      {"5", "5"},
+      {"+5", "5"},
+      {"007", "7"},
+      {"-5", "-5"},
+      {"5.", "5"},
+      {".5", "1/2"},
+      {"+.5", "1/2"},
+      {"-.5", "-1/2"},
+      {"1.50", "3/2"},
+      {"0.000", "0"},
+      {"-0", "0"},
+      {"2.5E3", "2500"},
+      {"1e+15", "1000000000000000"},
+      {"1e-20", "1/100000000000000000000"},
+      {"1e+25", "10000000000000000000000000"},
+      {"-0.125", "-1/8"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(mlo::parseNumber(c.text), mpq_class(c.value)) << c.text;
@@ -28,9 +39,12 @@ TEST(NumberText, ReadsEveryFormOfNumberText) {
 }
 
 TEST(NumberText, RefusesEverythingElse) {
-  for (const char* bad : {"", ".", "-", "+", "-.", "e5", "1.2.3", "1,5", " 5", "5 ", "--5", "5-", "1e", "1e+",
-                          "abc", "0x10", "1..2", "Math Error", "(3)", "5!"}) {
-    EXPECT_THROW(mlo::parseNumber(bad), mlo::GenericFailure) << "[" << bad << "]";
+  for (const char* bad :
+       {"",    ".",    "-",    "+",          "-.",  "e5", "1.2.3",
+        "1,5", " 5",   "5 ",   "--5",        "5-",  "1e", "1e+",
+        "abc", "0x10", "1..2", "Math Error", "(3)", "5!"}) {
+    EXPECT_THROW(mlo::parseNumber(bad), mlo::GenericFailure)
+        << "[" << bad << "]";
     EXPECT_FALSE(mlo::isNumberText(bad)) << "[" << bad << "]";
   }
 }
@@ -39,18 +53,25 @@ TEST(NumberText, ReadsWholeNumbersOnly) {
   EXPECT_EQ(mlo::parseWholeNumber("42"), 42);
   EXPECT_EQ(mlo::parseWholeNumber("-3"), -3);
   EXPECT_EQ(mlo::parseWholeNumber("+0"), 0);
-  EXPECT_EQ(mlo::parseWholeNumber("99999999999999999999"), mpz_class("99999999999999999999"));
-  for (const char* bad : {"", "-", "+", "2.", "2.5", ".5", "1e3", "--1", " 1"}) {
-    EXPECT_THROW(mlo::parseWholeNumber(bad), mlo::GenericFailure) << "[" << bad << "]";
+  EXPECT_EQ(mlo::parseWholeNumber("99999999999999999999"),
+            mpz_class("99999999999999999999"));
+  for (const char* bad :
+       {"", "-", "+", "2.", "2.5", ".5", "1e3", "--1", " 1"}) {
+    EXPECT_THROW(mlo::parseWholeNumber(bad), mlo::GenericFailure)
+        << "[" << bad << "]";
   }
 }
 
 TEST(NumberText, WritesPlainDecimals) {
   const std::vector<std::pair<const char*, const char*>> cases = {
-      {"3", "3"},           {"-3", "-3"},
-      {"0", "0"},           {"1/2", "0.5"},
-      {"-1/8", "-0.125"},   {"5/2", "2.5"},
-      {"1/1000", "0.001"},  {"1/1000000000000000", "0.000000000000001"},
+      {"3", "3"},
+      {"-3", "-3"},
+      {"0", "0"},
+      {"1/2", "0.5"},
+      {"-1/8", "-0.125"},
+      {"5/2", "2.5"},
+      {"1/1000", "0.001"},
+      {"1/1000000000000000", "0.000000000000001"},
       {"100000000000000000000", "100000000000000000000"},
       {"-123456789/100", "-1234567.89"},
   };

@@ -9,4 +9,6 @@
 // Values in the tables are written as number texts and compared as texts, so
 // a failure shows both sides readably.
 inline mpq_class num(const std::string& text) { return mlo::parseNumber(text); }
-inline std::string text(const mpq_class& value) { return mlo::toNumberText(value); }
+inline std::string text(const mpq_class& value) {
+  return mlo::toNumberText(value);
+}

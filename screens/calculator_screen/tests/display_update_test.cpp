@@ -21,7 +21,9 @@ TEST(DisplayUpdate, WorkedExamples) {
       {"root 3 root 8 +", {"root(8+;3"}, "³√(8+", Mode::Radicand},
       {"5 root", {"5root(;"}, "5", Mode::Degree},
       {"5 pow 2 pow root", {"pow(5;2)*", "root(;"}, "5²*", Mode::Degree},
-      {"root 3 root 8 root root", {"root(8;3)*", "root(;"}, "³√(8)*",
+      {"root 3 root 8 root root",
+       {"root(8;3)*", "root(;"},
+       "³√(8)*",
        Mode::Degree},
       {"2 pow 3 pow 4 root", {"pow(2;3)4*", "root(;"}, "2³4*", Mode::Degree},
       // Exponent and degree characters that have no superscript pass as they
@@ -63,17 +65,17 @@ TEST(DisplayUpdate, PrintsTheSegmentsAfterEveryDisplayUpdate) {
   Harness h;
   h.run("5 + pow root 3 root 8 root DEL C = Right 2 pow 3 pow ANS");
   const std::vector<std::string> expected = {
-      "[5]",                 // 5
-      "[5+, ]",              // +; the refused power prints nothing
-      "[5+, root(;]",        // the root's first press
-      "[5+, root(;3]",       // 3; the second press prints nothing
-      "[5+, root(8;3]",      // 8; the third press, DEL, C, "=" and the
-                             // right arrow print nothing
-      "[2]",                 // 2
-      "[pow(2;]",            // the power's opening press
-      "[pow(2;3]",           // 3
-      "[pow(2;3)]",          // the power's closing press
-      "[pow(2;3)]",          // ANS before any result
+      "[5]",             // 5
+      "[5+, ]",          // +; the refused power prints nothing
+      "[5+, root(;]",    // the root's first press
+      "[5+, root(;3]",   // 3; the second press prints nothing
+      "[5+, root(8;3]",  // 8; the third press, DEL, C, "=" and the
+                         // right arrow print nothing
+      "[2]",             // 2
+      "[pow(2;]",        // the power's opening press
+      "[pow(2;3]",       // 3
+      "[pow(2;3)]",      // the power's closing press
+      "[pow(2;3)]",      // ANS before any result
   };
   EXPECT_EQ(h.logLines(), expected);
 }
@@ -126,11 +128,11 @@ TEST(DisplayUpdate, KeepsTheEndInViewAndTheFocusOnTheDisplay) {
     bool reveals;
   };
   const Case cases[] = {
-      {"2", true},     {"+", true},      {"ANS", true},   {"pow", false},
-      {"5", true},     {"pow", true},    {"pow", true},   {"=", false},
-      {"C", false},    {"DEL", false},   {"root", true},  {"root", true},
-      {"3", true},     {"root", true},   {"pow", false},  {"Right", true},
-      {"k7", true},    {"k#", false},    {"Backspace", false},
+      {"2", true},  {"+", true},    {"ANS", true},        {"pow", false},
+      {"5", true},  {"pow", true},  {"pow", true},        {"=", false},
+      {"C", false}, {"DEL", false}, {"root", true},       {"root", true},
+      {"3", true},  {"root", true}, {"pow", false},       {"Right", true},
+      {"k7", true}, {"k#", false},  {"Backspace", false},
   };
   RecordingHooks hooks;
   std::ostringstream log;

@@ -108,7 +108,8 @@ QString expectedSegmentDisplay(const QString& segment, bool degreeEntry) {
   const qsizetype root = segment.indexOf(QStringLiteral("root("));
   bool found = false;
   if (power >= 0) {
-    const auto [base, afterBase] = splitAt(segment.mid(power + 4), u';', &found);
+    const auto [base, afterBase] =
+        splitAt(segment.mid(power + 4), u';', &found);
     const auto [exponent, tail] = splitAt(afterBase, u')', &found);
     return segment.left(power) + base + superscript(exponent) + tail;
   }

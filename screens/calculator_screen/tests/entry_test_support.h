@@ -57,7 +57,8 @@ void PrintTo(const Snapshot& snapshot, std::ostream* os);
 
 // A model with its log, started as the screen starts it.
 struct Harness {
-  explicit Harness(std::optional<CalculatorScreenState::Evaluator> evaluate = {});
+  explicit Harness(
+      std::optional<CalculatorScreenState::Evaluator> evaluate = {});
 
   Harness& run(std::string_view sequence) {
     play(state, sequence);

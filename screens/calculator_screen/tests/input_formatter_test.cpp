@@ -11,7 +11,8 @@ Action symbol(char16_t c) { return {Command::Symbol, QChar(c)}; }
 const Action kNone{};
 const Action kEvaluate{Command::Evaluate, {}};
 
-TEST(CalculatorInputFormatter, TypedCharactersAreSymbolsOnlyWhenTheyHaveAButton) {
+TEST(CalculatorInputFormatter,
+     TypedCharactersAreSymbolsOnlyWhenTheyHaveAButton) {
   const QString symbols = QStringLiteral("0123456789.+-*/%!");
   for (const QChar c : symbols) {
     EXPECT_TRUE(CalculatorInputFormatter::isSymbol(c)) << int(c.unicode());
@@ -90,8 +91,9 @@ TEST(CalculatorInputFormatter, PasteIsTakenWholeOrNotAtAll) {
       {"   ", std::nullopt},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(CalculatorInputFormatter::pastedCharacters(QString::fromUtf8(c.text)),
-              c.expected)
+    EXPECT_EQ(
+        CalculatorInputFormatter::pastedCharacters(QString::fromUtf8(c.text)),
+        c.expected)
         << c.text;
   }
 }

@@ -52,9 +52,8 @@ TEST(KeyboardInput, KeypadDecimalKeyEntersThePoint) {
     int key;
     const char* text;
   };
-  const Case cases[] = {{Qt::Key_Period, "."},
-                        {Qt::Key_Comma, ","},
-                        {Qt::Key_Period, ","}};
+  const Case cases[] = {
+      {Qt::Key_Period, "."}, {Qt::Key_Comma, ","}, {Qt::Key_Period, ","}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     Harness h;
@@ -97,8 +96,8 @@ TEST(KeyboardInput, OtherKeysDoNothing) {
       h.state.setHooks(&hooks);
       const Snapshot before = Snapshot::of(h.state);
       const auto lines = h.logLines().size();
-      EXPECT_FALSE(h.state.handleKey(c.key, c.modifiers,
-                                     QString::fromUtf8(c.text)));
+      EXPECT_FALSE(
+          h.state.handleKey(c.key, c.modifiers, QString::fromUtf8(c.text)));
       EXPECT_EQ(Snapshot::of(h.state), before);
       EXPECT_EQ(h.logLines().size(), lines);
       EXPECT_EQ(hooks.scrolls + hooks.focuses, 0);
@@ -108,8 +107,8 @@ TEST(KeyboardInput, OtherKeysDoNothing) {
 
 TEST(KeyboardInput, RightArrowMovesPowerAndRootEntryOn) {
   // Closing an exponent, or dropping an empty one.
-  expectWalk("2 pow 3", {{"Right", {"pow(2;3)"}, "2³"},
-                         {"4", {"pow(2;3)4"}, "2³4"}});
+  expectWalk("2 pow 3",
+             {{"Right", {"pow(2;3)"}, "2³"}, {"4", {"pow(2;3)4"}, "2³4"}});
   expectWalk("2 pow", {{"Right", {"2"}, "2"}, {"3", {"23"}, "23"}});
   // One press ends the degree and opens the radicand, the next closes it.
   expectWalk("root 3", {{"Right", {"root(;3"}, "³√(", Mode::Radicand},
@@ -201,7 +200,8 @@ TEST(KeyboardInput, PasteEntersTypableTextOrNothing) {
     EXPECT_EQ(Snapshot::of(pasted.state), Snapshot::of(typed.state));
     // One segment line for the whole paste: the one typing ends with.
     const auto typedLines = typed.logLines();
-    std::vector<std::string> expectedLines(typedLines.begin(), typedLines.begin() + linesBefore);
+    std::vector<std::string> expectedLines(typedLines.begin(),
+                                           typedLines.begin() + linesBefore);
     expectedLines.push_back(typedLines.back());
     EXPECT_EQ(pasted.logLines(), expectedLines);
   }

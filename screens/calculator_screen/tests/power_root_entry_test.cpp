@@ -12,10 +12,14 @@ TEST(PowerEntry, StateTransitions) {
       {"1 2 pow", {"pow(12;"}, "12", Mode::Exponent},
       {"2 ! pow", {"pow(2!;"}, "2!", Mode::Exponent},
       {"2 pow 3 pow 4 pow", {"pow(2;3)*", "pow(4;"}, "2³*4", Mode::Exponent},
-      {"root 3 root 8 root 2 pow", {"root(8;3)*", "pow(2;"}, "³√(8)*2",
+      {"root 3 root 8 root 2 pow",
+       {"root(8;3)*", "pow(2;"},
+       "³√(8)*2",
        Mode::Exponent},
-      {"5 root 3 root 8 root 2 1 pow", {"5root(8;3)*", "pow(21;"},
-       "5³√(8)*21", Mode::Exponent},
+      {"5 root 3 root 8 root 2 1 pow",
+       {"5root(8;3)*", "pow(21;"},
+       "5³√(8)*21",
+       Mode::Exponent},
       {"2 pow 3 pow", {"pow(2;3)"}, "2³"},
       {"2 pow pow", {"2"}, "2"},
       {"2 pow pow 3", {"23"}, "23"},
@@ -23,7 +27,9 @@ TEST(PowerEntry, StateTransitions) {
       {"1 2 pow 3 pow 4 pow 5 pow", {"pow(12;3)*", "pow(4;5)"}, "12³*4⁵"},
       {"5 + pow", {"5+", ""}, "5+"},
       {"2 pow + 3 pow", {"pow(2;+3)"}, "2⁺³"},
-      {"2 pow 3 pow 4 pow 5", {"pow(2;3)*", "pow(4;5"}, "2³*4⁵",
+      {"2 pow 3 pow 4 pow 5",
+       {"pow(2;3)*", "pow(4;5"},
+       "2³*4⁵",
        Mode::Exponent},
   });
 }
@@ -34,18 +40,18 @@ TEST(PowerAndRootEntry, RefusedPressesChangeNothing) {
     const char* press;
   };
   const Case cases[] = {
-      {"", "pow"},                      // nothing entered
-      {"5 +", "pow"},                   // right after an operator
-      {"2 pow 3 pow", "pow"},           // right after a closed power
-      {"root 3 root 8 root", "pow"},    // right after a closed root
+      {"", "pow"},                    // nothing entered
+      {"5 +", "pow"},                 // right after an operator
+      {"2 pow 3 pow", "pow"},         // right after a closed power
+      {"root 3 root 8 root", "pow"},  // right after a closed root
       {"5 root 3 root 8 root", "pow"},
-      {"root", "pow"},                  // degree entry
+      {"root", "pow"},  // degree entry
       {"root 3", "pow"},
-      {"root 3 root", "pow"},           // radicand entry
+      {"root 3 root", "pow"},  // radicand entry
       {"root 3 root 8", "pow"},
-      {"2 pow", "root"},                // exponent entry
+      {"2 pow", "root"},  // exponent entry
       {"2 pow 3", "root"},
-      {"2 pow 3 pow DEL", "root"},      // exponent entry resumed
+      {"2 pow 3 pow DEL", "root"},  // exponent entry resumed
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.entered) + " | " + c.press);
@@ -89,11 +95,14 @@ TEST(RootEntry, WorkedExamples) {
       {"2 + root root 9 root", {"2+", "root(9;)"}, "2+√(9)"},
       {"5 root 3 root 8 root", {"5root(8;3)"}, "5³√(8)"},
       {"root 3 root 8 + 1 root", {"root(8+1;3)"}, "³√(8+1)"},
-      {"root 3 root 8 root 2 pow 3 pow", {"root(8;3)*", "pow(2;3)"},
+      {"root 3 root 8 root 2 pow 3 pow",
+       {"root(8;3)*", "pow(2;3)"},
        "³√(8)*2³"},
-      {"5 pow 2 pow root 3 root 8 root", {"pow(5;2)*", "root(8;3)"},
+      {"5 pow 2 pow root 3 root 8 root",
+       {"pow(5;2)*", "root(8;3)"},
        "5²*³√(8)"},
-      {"root 3 root 8 root root 2 root 4 root", {"root(8;3)*", "root(4;2)"},
+      {"root 3 root 8 root root 2 root 4 root",
+       {"root(8;3)*", "root(4;2)"},
        "³√(8)*²√(4)"},
       {"root 3 root root", {"root(;3)"}, "³√()"},
       {"root root root", {"root(;)"}, "√()"},

@@ -14,7 +14,12 @@ namespace {
 // Answers that "=" can leave: numbers of every shape and both failures.
 std::string scriptedAnswer(std::string_view expression) {
   static constexpr std::array<const char*, 7> kAnswers = {
-      "12", "-3", "0.25", "Syntax Error", "Math Error", "007",
+      "12",
+      "-3",
+      "0.25",
+      "Syntax Error",
+      "Math Error",
+      "007",
       "100000000000000000000"};
   return kAnswers[expression.size() % kAnswers.size()];
 }
@@ -44,8 +49,8 @@ Action pasted(const char* text) {
 // long enough to nest splits, deletions and reopened entries.
 std::vector<Action> actions() {
   std::vector<Action> all;
-  for (const char* symbol : {"0", "1", "2", "5", "9", ".", "!", "+", "-",
-                             "*", "/", "%"}) {
+  for (const char* symbol :
+       {"0", "1", "2", "5", "9", ".", "!", "+", "-", "*", "/", "%"}) {
     all.push_back(button(symbol));
   }
   for (int i = 0; i < 4; ++i) {
@@ -122,9 +127,9 @@ TEST(RandomSequences, KeepTheInvariantsAndTheDisplayInStep) {
       action.run(h.state);
       expectInvariants(h.state);
       if (::testing::Test::HasFailure()) {
-        FAIL() << "sequence " << sequence << ": " << trail
-               << "\nsegments " << h.state.segments().join(u" | ").toStdString()
-               << "\ndisplay " << h.display();
+        FAIL() << "sequence " << sequence << ": " << trail << "\nsegments "
+               << h.state.segments().join(u" | ").toStdString() << "\ndisplay "
+               << h.display();
       }
     }
   }

@@ -18,7 +18,9 @@ TEST(SymbolDeletion, Cases) {
       {"5 + 3 DEL -", {"5+", "-", ""}, "5+-"},
       {"5 + 3 DEL pow", {"5+"}, "5+"},
       {"5 + 3 DEL 2 pow 3 pow", {"5+", "pow(2;3)"}, "5+2³"},
-      {"2 pow 3 pow * 5 DEL root root 4 root", {"pow(2;3)*", "root(4;)"}, "2³*√(4)"},
+      {"2 pow 3 pow * 5 DEL root root 4 root",
+       {"pow(2;3)*", "root(4;)"},
+       "2³*√(4)"},
       {"5 DEL", {""}, ""},
       // an empty segment takes the operator before it along
       {"5 + DEL", {"5"}, "5"},
@@ -60,8 +62,8 @@ TEST(SymbolDeletion, WorkedSequences) {
   expectWalk("5 pow 2 pow", {{"DEL", {"pow(5;"}, "5", Mode::Exponent},
                              {"3", {"pow(5;3"}, "5³", Mode::Exponent},
                              {"pow", {"pow(5;3)"}, "5³"}});
-  expectWalk("5 pow 2 pow", {{"DEL", {"pow(5;"}, "5", Mode::Exponent},
-                             {"DEL", {""}, ""}});
+  expectWalk("5 pow 2 pow",
+             {{"DEL", {"pow(5;"}, "5", Mode::Exponent}, {"DEL", {""}, ""}});
   expectWalk("root 3 root 8 root",
              {{"DEL", {"root(8;3"}, "³√(8", Mode::Radicand},
               {"1", {"root(81;3"}, "³√(81", Mode::Radicand},

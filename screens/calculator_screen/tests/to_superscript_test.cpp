@@ -25,12 +25,8 @@ TEST(ToSuperscript, LeavesEveryOtherCharacterAsItIs) {
     const char* expected;
   };
   const Case cases[] = {
-      {"", ""},
-      {".*/%! ", ".*/%! "},
-      {"Syntax Error", "Syntax Error"},
-      {"-0.5", "⁻⁰.⁵"},
-      {"12a3B", "¹²a³B"},
-      {"√(²", "√(²"},
+      {"", ""},         {".*/%! ", ".*/%! "}, {"Syntax Error", "Syntax Error"},
+      {"-0.5", "⁻⁰.⁵"}, {"12a3B", "¹²a³B"},   {"√(²", "√(²"},
   };
   for (const Case& c : cases) {
     const QString input = QString::fromUtf8(c.input);

@@ -27,16 +27,21 @@ void AccessibilityTest::everyButtonIsNamed_data() {
   QTest::addColumn<QString>("image");
   QTest::addColumn<QString>("name");
   const std::pair<const char*, const char*> buttons[] = {
-      {"clear", "Clear"},       {"del", "Delete"},      {"answer", "Answer"},
-      {"multiply", "Multiply"}, {"modulo", "Remainder"}, {"seven", "Seven"},
-      {"eight", "Eight"},       {"nine", "Nine"},       {"divide", "Divide"},
-      {"power", "Power"},       {"four", "Four"},       {"five", "Five"},
-      {"six", "Six"},           {"minus", "Minus"},     {"sqrt", "Root"},
-      {"one", "One"},           {"two", "Two"},         {"three", "Three"},
-      {"plus", "Plus"},         {"factorial", "Factorial"}, {"zero", "Zero"},
-      {"dot", "Decimal point"}, {"equals", "Equals"},   {"info", "Help"},
+      {"clear", "Clear"},      {"del", "Delete"},
+      {"answer", "Answer"},    {"multiply", "Multiply"},
+      {"modulo", "Remainder"}, {"seven", "Seven"},
+      {"eight", "Eight"},      {"nine", "Nine"},
+      {"divide", "Divide"},    {"power", "Power"},
+      {"four", "Four"},        {"five", "Five"},
+      {"six", "Six"},          {"minus", "Minus"},
+      {"sqrt", "Root"},        {"one", "One"},
+      {"two", "Two"},          {"three", "Three"},
+      {"plus", "Plus"},        {"factorial", "Factorial"},
+      {"zero", "Zero"},        {"dot", "Decimal point"},
+      {"equals", "Equals"},    {"info", "Help"},
   };
-  for (const auto& [image, name] : buttons) QTest::newRow(image) << image << name;
+  for (const auto& [image, name] : buttons)
+    QTest::newRow(image) << image << name;
 }
 
 void AccessibilityTest::everyButtonIsNamed() {
@@ -71,15 +76,18 @@ void AccessibilityTest::noButtonIsUnnamed() {
 
 void AccessibilityTest::displaysAreNamed() {
   TestWindow calc;
-  QAccessibleInterface* display = QAccessible::queryAccessibleInterface(&calc.display());
-  QAccessibleInterface* result = QAccessible::queryAccessibleInterface(&calc.result());
+  QAccessibleInterface* display =
+      QAccessible::queryAccessibleInterface(&calc.display());
+  QAccessibleInterface* result =
+      QAccessible::queryAccessibleInterface(&calc.result());
   QCOMPARE(display->text(QAccessible::Name), QStringLiteral("Display"));
   QCOMPARE(result->text(QAccessible::Name), QStringLiteral("Result"));
 }
 
 void AccessibilityTest::hoverAndPressShowNothing_data() {
   QTest::addColumn<QString>("name");
-  for (const char* name : {"Seven", "Zero", "Equals", "Help"}) QTest::newRow(name) << name;
+  for (const char* name : {"Seven", "Zero", "Equals", "Help"})
+    QTest::newRow(name) << name;
 }
 
 void AccessibilityTest::hoverAndPressShowNothing() {
@@ -96,10 +104,12 @@ void AccessibilityTest::hoverAndPressShowNothing() {
   QTRY_VERIFY(button->underMouse());
   QCOMPARE(area->grab().toImage(), still);
 
-  QTest::mousePress(calc.window().windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
+  QTest::mousePress(calc.window().windowHandle(), Qt::LeftButton,
+                    Qt::NoModifier, centre);
   QVERIFY(button->isDown());
   QCOMPARE(area->grab().toImage(), still);
-  QTest::mouseRelease(calc.window().windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
+  QTest::mouseRelease(calc.window().windowHandle(), Qt::LeftButton,
+                      Qt::NoModifier, centre);
   if (name == "Help") calc.key(Qt::Key_Escape);
   QCOMPARE(area->grab().toImage(), still);
 }

@@ -80,7 +80,8 @@ void CalculatorButtonTest::geometry() {
 
 void CalculatorButtonTest::pressCallsTheHandlerOnce() {
   int calls = 0;
-  std::unique_ptr<QWidget> box(calculatorButton(wide_, 80, [&calls] { ++calls; }));
+  std::unique_ptr<QWidget> box(
+      calculatorButton(wide_, 80, [&calls] { ++calls; }));
   box->show();
   QVERIFY(QTest::qWaitForWindowExposed(box.get()));
   auto* button = box->findChild<QAbstractButton*>();
@@ -100,7 +101,8 @@ void CalculatorButtonTest::imageIsFittedAndCentred() {
     std::unique_ptr<QWidget> box(calculatorButton(wide_, width, [] {}));
     box->show();
     QVERIFY(QTest::qWaitForWindowExposed(box.get()));
-    auto* button = qobject_cast<ImageButton*>(box->findChild<QAbstractButton*>());
+    auto* button =
+        qobject_cast<ImageButton*>(box->findChild<QAbstractButton*>());
     QVERIFY(button != nullptr && button->hasImage());
     const QRectF target = button->imageRect();
     QVERIFY(QRectF(button->rect()).contains(target));
@@ -119,7 +121,8 @@ void CalculatorButtonTest::missingOrBrokenImageLeavesItEmpty_data() {
   QTest::addColumn<QString>("content");  // empty: no file at all
   QTest::newRow("missing") << QString();
   QTest::newRow("not svg") << QStringLiteral("this is not an image");
-  QTest::newRow("truncated") << QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\"");
+  QTest::newRow("truncated")
+      << QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\"");
 }
 
 void CalculatorButtonTest::missingOrBrokenImageLeavesItEmpty() {
@@ -132,7 +135,8 @@ void CalculatorButtonTest::missingOrBrokenImageLeavesItEmpty() {
     file.write(content.toUtf8());
   }
   int calls = 0;
-  std::unique_ptr<QWidget> box(calculatorButton(path, 80, [&calls] { ++calls; }));
+  std::unique_ptr<QWidget> box(
+      calculatorButton(path, 80, [&calls] { ++calls; }));
   box->show();
   QVERIFY(QTest::qWaitForWindowExposed(box.get()));
   auto* button = qobject_cast<ImageButton*>(box->findChild<QAbstractButton*>());

@@ -16,7 +16,8 @@ namespace {
 QString digits(qsizetype count) {
   QString text;
   text.reserve(count);
-  for (qsizetype i = 0; i < count; ++i) text.append(QChar(char16_t(u'0' + i % 10)));
+  for (qsizetype i = 0; i < count; ++i)
+    text.append(QChar(char16_t(u'0' + i % 10)));
   return text;
 }
 
@@ -69,7 +70,8 @@ void DisplayWidgetsTest::fieldHoldsTextsOfAnyLength() {
   field->setText(text + "7");
   field->scrollToEnd();
   QCOMPARE(field->visibleRange().second, length + 1);
-  QCOMPARE(field->maximumScroll(), qMax(0.0, field->textWidth() - (field->width() - 4)));
+  QCOMPARE(field->maximumScroll(),
+           qMax(0.0, field->textWidth() - (field->width() - 4)));
 }
 
 void DisplayWidgetsTest::fieldScrolls() {
@@ -89,8 +91,9 @@ void DisplayWidgetsTest::fieldScrolls() {
 
   // The wheel scrolls sideways, within the text.
   const qreal end = field->scrollOffset();
-  QWheelEvent up(QPointF(10, 10), field->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120),
-                 Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QWheelEvent up(QPointF(10, 10), field->mapToGlobal(QPointF(10, 10)), QPoint(),
+                 QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                 Qt::NoScrollPhase, false);
   QCoreApplication::sendEvent(field.get(), &up);
   QVERIFY(field->scrollOffset() < end);
 
@@ -149,8 +152,10 @@ void DisplayWidgetsTest::resultWrapsAnywhere_data() {
   QTest::addColumn<QString>("text");
   QTest::newRow("one line") << QStringLiteral("123456");
   QTest::newRow("long number") << digits(250);
-  QTest::newRow("negative decimal") << QStringLiteral("-") + digits(60) + "." + digits(40);
-  QTest::newRow("words") << QStringLiteral("Syntax Error Syntax Error Syntax Error Syntax Error");
+  QTest::newRow("negative decimal")
+      << QStringLiteral("-") + digits(60) + "." + digits(40);
+  QTest::newRow("words") << QStringLiteral(
+      "Syntax Error Syntax Error Syntax Error Syntax Error");
 }
 
 void DisplayWidgetsTest::resultWrapsAnywhere() {
@@ -170,8 +175,9 @@ void DisplayWidgetsTest::resultWrapsAnywhere() {
     QVERIFY(metrics.horizontalAdvance(part) <= view.viewport()->width());
     // Lines are filled: the next line's first character would not fit.
     if (line + 1 < view.lineCount())
-      QVERIFY(metrics.horizontalAdvance(part + view.lineText(line + 1).front()) >
-              view.viewport()->width() - 1);
+      QVERIFY(
+          metrics.horizontalAdvance(part + view.lineText(line + 1).front()) >
+          view.viewport()->width() - 1);
     joined += part;
   }
   QCOMPARE(joined, text);

@@ -41,51 +41,60 @@ void EntryTest::buttons_data() {
   QTest::addColumn<QString>("segments");  // the model's segments at the end
   QTest::addColumn<QString>("lastLine");  // the last line printed ("=", C and
                                           // closing a root print none)
-  const auto row = [](const char* name, const QStringList& buttons, const QString& display,
-                      const QString& result, const QString& segments, const QString& line) {
+  const auto row = [](const char* name, const QStringList& buttons,
+                      const QString& display, const QString& result,
+                      const QString& segments, const QString& line) {
     QTest::newRow(name) << buttons << display << result << segments
                         << (line.isNull() ? segments : line);
   };
-  row("operators start segments", {"Five", "Plus", "Three", "Multiply", "Two"}, "5+3*2", "",
-      "[5+, 3*, 2]", {});
-  row("leading minus", {"Minus", "Three", "Multiply", "Minus", "Two"}, "-3*-2", "",
-      "[-, 3*, -, 2]", {});
+  row("operators start segments", {"Five", "Plus", "Three", "Multiply", "Two"},
+      "5+3*2", "", "[5+, 3*, 2]", {});
+  row("leading minus", {"Minus", "Three", "Multiply", "Minus", "Two"}, "-3*-2",
+      "", "[-, 3*, -, 2]", {});
   row("point, factorial, remainder",
-      {"One", "Two", "Decimal point", "Five", "Factorial", "Remainder", "Four"}, "12.5!%4", "",
-      "[12.5!%, 4]", {});
-  row("precedence", {"Two", "Plus", "Three", "Multiply", "Four", "Equals"}, "2+3*4", "14",
-      "[2+, 3*, 4]", {});
-  row("digit after equals continues", {"Two", "Plus", "Three", "Equals", "Four"}, "2+34", "5",
-      "[2+, 34]", {});
-  row("power", {"Two", "Power", "Three", "Power", "Equals"}, "2³", "8", "[pow(2;3)]", {});
-  row("operator in exponent", {"Two", "Power", "Plus", "Three", "Power"}, "2⁺³", "",
-      "[pow(2;+3)]", {});
-  row("negative exponent", {"Two", "Power", "Minus", "One", "Power", "Equals"}, "2⁻¹", "0.5",
-      "[pow(2;-1)]", {});
-  row("cancelled power", {"Two", "Power", "Power", "Three"}, "23", "", "[23]", {});
+      {"One", "Two", "Decimal point", "Five", "Factorial", "Remainder", "Four"},
+      "12.5!%4", "", "[12.5!%, 4]", {});
+  row("precedence", {"Two", "Plus", "Three", "Multiply", "Four", "Equals"},
+      "2+3*4", "14", "[2+, 3*, 4]", {});
+  row("digit after equals continues",
+      {"Two", "Plus", "Three", "Equals", "Four"}, "2+34", "5", "[2+, 34]", {});
+  row("power", {"Two", "Power", "Three", "Power", "Equals"}, "2³", "8",
+      "[pow(2;3)]", {});
+  row("operator in exponent", {"Two", "Power", "Plus", "Three", "Power"}, "2⁺³",
+      "", "[pow(2;+3)]", {});
+  row("negative exponent", {"Two", "Power", "Minus", "One", "Power", "Equals"},
+      "2⁻¹", "0.5", "[pow(2;-1)]", {});
+  row("cancelled power", {"Two", "Power", "Power", "Three"}, "23", "", "[23]",
+      {});
   row("chained powers",
-      {"One", "Two", "Power", "Three", "Power", "Four", "Power", "Five", "Power"}, "12³*4⁵", "",
-      "[pow(12;3)*, pow(4;5)]", {});
-  row("cube root", {"Root", "Three", "Root", "Eight", "Root", "Equals"}, "³√(8)", "2",
-      "[root(8;3)]", "[root(8;3]");
-  row("square root", {"Two", "Plus", "Root", "Root", "Nine", "Root", "Equals"}, "2+√(9)", "5",
-      "[2+, root(9;)]", "[2+, root(9;]");
-  row("root after digits", {"Five", "Root", "Three", "Root", "Eight", "Root", "Equals"},
-      "5³√(8)", "10", "[5root(8;3)]", "[5root(8;3]");
+      {"One", "Two", "Power", "Three", "Power", "Four", "Power", "Five",
+       "Power"},
+      "12³*4⁵", "", "[pow(12;3)*, pow(4;5)]", {});
+  row("cube root", {"Root", "Three", "Root", "Eight", "Root", "Equals"},
+      "³√(8)", "2", "[root(8;3)]", "[root(8;3]");
+  row("square root", {"Two", "Plus", "Root", "Root", "Nine", "Root", "Equals"},
+      "2+√(9)", "5", "[2+, root(9;)]", "[2+, root(9;]");
+  row("root after digits",
+      {"Five", "Root", "Three", "Root", "Eight", "Root", "Equals"}, "5³√(8)",
+      "10", "[5root(8;3)]", "[5root(8;3]");
   row("root after power",
-      {"Five", "Power", "Two", "Power", "Root", "Three", "Root", "Eight", "Root", "Equals"},
+      {"Five", "Power", "Two", "Power", "Root", "Three", "Root", "Eight",
+       "Root", "Equals"},
       "5²*³√(8)", "50", "[pow(5;2)*, root(8;3)]", "[pow(5;2)*, root(8;3]");
   row("power after root",
-      {"Root", "Three", "Root", "Eight", "Root", "Two", "Power", "Three", "Power", "Equals"},
+      {"Root", "Three", "Root", "Eight", "Root", "Two", "Power", "Three",
+       "Power", "Equals"},
       "³√(8)*2³", "16", "[root(8;3)*, pow(2;3)]", {});
-  row("delete an operator", {"Five", "Plus", "Delete", "Four"}, "54", "", "[54]", {});
-  row("delete reopens a radicand", {"Root", "Three", "Root", "Eight", "Root", "Delete", "One"},
-      "³√(81", "", "[root(81;3]", {});
+  row("delete an operator", {"Five", "Plus", "Delete", "Four"}, "54", "",
+      "[54]", {});
+  row("delete reopens a radicand",
+      {"Root", "Three", "Root", "Eight", "Root", "Delete", "One"}, "³√(81", "",
+      "[root(81;3]", {});
   row("delete at start", {"Delete", "Delete", "Seven"}, "7", "", "[7]", {});
-  row("division by zero", {"One", "Divide", "Zero", "Equals"}, "1/0", "Math Error", "[1/, 0]",
-      {});
-  row("two operators", {"Two", "Plus", "Multiply", "Three", "Equals"}, "2+*3", "Syntax Error",
-      "[2+, *, 3]", {});
+  row("division by zero", {"One", "Divide", "Zero", "Equals"}, "1/0",
+      "Math Error", "[1/, 0]", {});
+  row("two operators", {"Two", "Plus", "Multiply", "Three", "Equals"}, "2+*3",
+      "Syntax Error", "[2+, *, 3]", {});
 }
 
 void EntryTest::buttons() {
@@ -163,23 +172,37 @@ void EntryTest::keyboard_data() {
   QTest::addColumn<QString>("lastLine");
 
   QTest::newRow("typed operators start segments")
-      << QStringList{"One"} << QStringList{"2", "+", "3", "*", "4", "{Enter}"} << "12+3*4" << "24"
+      << QStringList{"One"} << QStringList{"2", "+", "3", "*", "4", "{Enter}"}
+      << "12+3*4"
+      << "24"
       << "[12+, 3*, 4]";
   QTest::newRow("right arrow closes the exponent")
-      << QStringList{"Two", "Power"} << QStringList{"3", "{Right}", "4"} << "2³4" << ""
+      << QStringList{"Two", "Power"} << QStringList{"3", "{Right}", "4"}
+      << "2³4"
+      << ""
       << "[pow(2;3)4]";
   QTest::newRow("right arrow with an empty exponent keeps the base")
-      << QStringList{"Two", "Power"} << QStringList{"{Right}", "5"} << "25" << "" << "[25]";
+      << QStringList{"Two", "Power"} << QStringList{"{Right}", "5"} << "25"
+      << ""
+      << "[25]";
   QTest::newRow("right arrow opens and closes a radicand")
-      << QStringList{"Root", "Three"} << QStringList{"{Right}", "8", "{Right}", "{Enter}"}
-      << "³√(8)" << "2" << "[root(8;3]";
-  QTest::newRow("backspace deletes") << QStringList{"One"}
-                                     << QStringList{"2", "3", "{Backspace}", "4"} << "124" << ""
-                                     << "[124]";
-  QTest::newRow("letters are refused") << QStringList{"One"} << QStringList{"a", "x", " ", "2"}
-                                       << "12" << "" << "[12]";
+      << QStringList{"Root", "Three"}
+      << QStringList{"{Right}", "8", "{Right}", "{Enter}"} << "³√(8)"
+      << "2"
+      << "[root(8;3]";
+  QTest::newRow("backspace deletes")
+      << QStringList{"One"} << QStringList{"2", "3", "{Backspace}", "4"}
+      << "124"
+      << ""
+      << "[124]";
+  QTest::newRow("letters are refused")
+      << QStringList{"One"} << QStringList{"a", "x", " ", "2"} << "12"
+      << ""
+      << "[12]";
   QTest::newRow("keypad enter evaluates")
-      << QStringList{"Nine"} << QStringList{"/", "3", "{KeypadEnter}"} << "9/3" << "3" << "[9/, 3]";
+      << QStringList{"Nine"} << QStringList{"/", "3", "{KeypadEnter}"} << "9/3"
+      << "3"
+      << "[9/, 3]";
 }
 
 void EntryTest::keyboard() {
@@ -214,10 +237,14 @@ void EntryTest::pasteGoesThroughTheModel_data() {
   QTest::addColumn<QString>("display");
   QTest::addColumn<QStringList>("segments");
 
-  QTest::newRow("digits and operators") << "12+3" << "12+3" << QStringList{"12+", "3"};
-  QTest::newRow("spaces skipped") << " 4 * 5 " << "4*5" << QStringList{"4*", "5"};
-  QTest::newRow("letters refuse the whole text") << "12a" << "" << QStringList{""};
-  QTest::newRow("only spaces") << "   " << "" << QStringList{""};
+  QTest::newRow("digits and operators") << "12+3"
+                                        << "12+3" << QStringList{"12+", "3"};
+  QTest::newRow("spaces skipped") << " 4 * 5 "
+                                  << "4*5" << QStringList{"4*", "5"};
+  QTest::newRow("letters refuse the whole text") << "12a"
+                                                 << "" << QStringList{""};
+  QTest::newRow("only spaces") << "   "
+                               << "" << QStringList{""};
 }
 
 void EntryTest::pasteGoesThroughTheModel() {
@@ -246,7 +273,8 @@ void EntryTest::contextMenuOffersOnlyWhatTheModelAllows() {
   };
 
   QGuiApplication::clipboard()->setText(QStringLiteral("34"));
-  for (const char* editing : {"edit-undo", "edit-redo", "edit-cut", "edit-delete"})
+  for (const char* editing :
+       {"edit-undo", "edit-redo", "edit-cut", "edit-delete"})
     QVERIFY2(!enabled(editing), editing);
   QVERIFY(!enabled("edit-copy"));  // nothing selected yet
   QVERIFY(enabled("edit-paste"));
@@ -275,9 +303,11 @@ void EntryTest::selectionCanBeCopied() {
   // Drag from the left of the text to its right end.
   const int y = field.height() / 2;
   const int textLeft = static_cast<int>(field.width() - field.textWidth()) - 2;
-  QTest::mousePress(&field, Qt::LeftButton, Qt::NoModifier, QPoint(textLeft, y));
+  QTest::mousePress(&field, Qt::LeftButton, Qt::NoModifier,
+                    QPoint(textLeft, y));
   QTest::mouseMove(&field, QPoint(field.width() - 1, y));
-  QTest::mouseRelease(&field, Qt::LeftButton, Qt::NoModifier, QPoint(field.width() - 1, y));
+  QTest::mouseRelease(&field, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(field.width() - 1, y));
   QCOMPARE(field.selectedText(), QStringLiteral("12+34"));
 
   QGuiApplication::clipboard()->clear();

@@ -9,19 +9,24 @@
 #include "calculator_screen.h"
 #include "display_field.h"
 #include "help_dialog.h"
-#include "my_app.h"
 #include "modal_barrier.h"
+#include "my_app.h"
 #include "result_view.h"
 #include "test_window.h"
 
 namespace {
 
 const QString kHelpText = QStringLiteral(
-    "Na používanie tejto kalkulačky môžete použiť aj klávesnicu, aj tlačidlá. Všetky symboly okrem "
-    "mocniny a odmocniny viete zadávať z klávesnice. Funkcie C (Clear) a ANS (Answer) musíte zadať "
-    "pomocou tlačidiel. Funkciu DEL zastupuje na klávesnici klávesa Backspace. Ako rád odmocniny "
-    "alebo mocniny kalkulačka akceptuje len prirodzené čísla. To isté platí pre faktoriál. Modulo "
-    "akceptuje všetky kladné čísla.Kalkulačka počíta s presnosťou na 10 desatinných miest.");
+    "Na používanie tejto kalkulačky môžete použiť aj klávesnicu, aj tlačidlá. "
+    "Všetky symboly okrem "
+    "mocniny a odmocniny viete zadávať z klávesnice. Funkcie C (Clear) a ANS "
+    "(Answer) musíte zadať "
+    "pomocou tlačidiel. Funkciu DEL zastupuje na klávesnici klávesa Backspace. "
+    "Ako rád odmocniny "
+    "alebo mocniny kalkulačka akceptuje len prirodzené čísla. To isté platí "
+    "pre faktoriál. Modulo "
+    "akceptuje všetky kladné čísla.Kalkulačka počíta s presnosťou na 10 "
+    "desatinných miest.");
 
 struct Snapshot {
   QString display;
@@ -75,11 +80,14 @@ void HelpDialogTest::showsTheHelpText() {
   // Its colours: the screen colour behind white text; the screen behind
   // the barrier is dimmed.
   const QImage image = calc.window().grab().toImage();
-  const QPoint inDialog = dialog->mapTo(&calc.window(), QPoint(box.width() / 2, 6));
+  const QPoint inDialog =
+      dialog->mapTo(&calc.window(), QPoint(box.width() / 2, 6));
   QCOMPARE(image.pixel(inDialog), QRgb(0xFF0C1821));
-  QCOMPARE(dialog->textLabel()->palette().color(QPalette::WindowText), QColor(Qt::white));
+  QCOMPARE(dialog->textLabel()->palette().color(QPalette::WindowText),
+           QColor(Qt::white));
   QCOMPARE(cancel->palette().color(QPalette::ButtonText), QColor(Qt::white));
-  const QRgb dimmed = image.pixel(calc.button("Seven")->mapTo(&calc.window(), QPoint(8, 20)));
+  const QRgb dimmed =
+      image.pixel(calc.button("Seven")->mapTo(&calc.window(), QPoint(8, 20)));
   QVERIFY(qBlue(dimmed) < qBlue(0xFF324A5F));
 }
 
@@ -111,8 +119,7 @@ void HelpDialogTest::closing() {
     const QPoint at = zero->mapTo(&calc.screen(), zero->rect().center());
     QVERIFY(!calc.screen().helpDialog()->geometry().contains(at));
     calc.click(zero);
-  }
-  else
+  } else
     calc.key(Qt::Key_Escape);
 
   QVERIFY(!barrier->isOpen());

@@ -33,8 +33,8 @@ void HugeValuesTest::initTestCase() {
 }
 
 void HugeValuesTest::enterTenToThe199999(TestWindow& calc) {
-  calc.press({"One", "Zero", "Power", "One", "Nine", "Nine", "Nine", "Nine", "Nine", "Power",
-              "Equals"});
+  calc.press({"One", "Zero", "Power", "One", "Nine", "Nine", "Nine", "Nine",
+              "Nine", "Power", "Equals"});
 }
 
 void HugeValuesTest::resultIsShownWhole() {
@@ -45,7 +45,8 @@ void HugeValuesTest::resultIsShownWhole() {
   QCOMPARE(result.text(), expected_);
   QVERIFY(result.lineCount() > 1000);
   QString joined;
-  for (qsizetype line = 0; line < result.lineCount(); ++line) joined += result.lineText(line);
+  for (qsizetype line = 0; line < result.lineCount(); ++line)
+    joined += result.lineText(line);
   QCOMPARE(joined, expected_);
 }
 
@@ -56,13 +57,15 @@ void HugeValuesTest::resultScrolls() {
   QScrollBar* bar = result.verticalScrollBar();
   QVERIFY(bar->isVisible());
   QCOMPARE(bar->value(), 0);
-  QCOMPARE(bar->maximum(), int(result.lineCount() * result.lineHeight()) - result.viewport()->height());
+  QCOMPARE(bar->maximum(), int(result.lineCount() * result.lineHeight()) -
+                               result.viewport()->height());
 
   // The wheel over the result line scrolls it.
   QWheelEvent down(QPointF(result.viewport()->rect().center()),
-                   result.viewport()->mapToGlobal(QPointF(result.viewport()->rect().center())),
-                   QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
-                   false);
+                   result.viewport()->mapToGlobal(
+                       QPointF(result.viewport()->rect().center())),
+                   QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                   Qt::NoScrollPhase, false);
   QCoreApplication::sendEvent(result.viewport(), &down);
   QVERIFY(bar->value() > 0);
 
@@ -92,10 +95,13 @@ void HugeValuesTest::buttonsStayInTheWindow() {
   enterTenToThe199999(calc);
   QTRY_COMPARE(calc.window().size(), size);
   CalculatorScreen& screen = calc.screen();
-  const QRect lastRow = calc.button("Equals")->parentWidget()->geometry().translated(
-      calc.button("Equals")->parentWidget()->parentWidget()->mapTo(&screen, QPoint(0, 0)));
+  const QRect lastRow =
+      calc.button("Equals")->parentWidget()->geometry().translated(
+          calc.button("Equals")->parentWidget()->parentWidget()->mapTo(
+              &screen, QPoint(0, 0)));
   QVERIFY(lastRow.bottom() < size.height());
-  const QRect panel(screen.panel()->mapTo(&screen, QPoint(0, 0)), screen.panel()->size());
+  const QRect panel(screen.panel()->mapTo(&screen, QPoint(0, 0)),
+                    screen.panel()->size());
   QVERIFY(panel.top() >= 0);
   QVERIFY(panel.bottom() < screen.divider()->mapTo(&screen, QPoint(0, 0)).y());
   // The display field keeps its one line.
@@ -109,14 +115,16 @@ void HugeValuesTest::answerFillsTheDisplay() {
   calc.press({"Clear", "Answer"});
   DisplayField& display = calc.display();
   QCOMPARE(display.text(), expected_);
-  QCOMPARE(display.visibleRange().second, display.text().size());  // the end is in view
+  QCOMPARE(display.visibleRange().second,
+           display.text().size());  // the end is in view
 
   calc.type("+5");
   calc.key(Qt::Key_Return);
   QCOMPARE(display.text().size(), 200002);
   QVERIFY(display.text().endsWith("0+5"));
   QCOMPARE(display.visibleRange().second, display.text().size());
-  QCOMPARE(calc.result().text(), QStringLiteral("1") + QString(199998, u'0') + "5");
+  QCOMPARE(calc.result().text(),
+           QStringLiteral("1") + QString(199998, u'0') + "5");
 }
 
 QTEST_MAIN(HugeValuesTest)

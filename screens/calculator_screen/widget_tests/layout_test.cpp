@@ -107,7 +107,8 @@ void LayoutTest::buttonGrid() {
   const QRect grid = rectIn(calc.button("Clear")->parentWidget(), &screen);
   const QRect panel = rectIn(screen.panel(), &screen);
   QCOMPARE(grid.left(), panel.left());
-  QCOMPARE(rectIn(box, &screen).topLeft(), grid.topLeft() + QPoint(x, row * 50));
+  QCOMPARE(rectIn(box, &screen).topLeft(),
+           grid.topLeft() + QPoint(x, row * 50));
 }
 
 void LayoutTest::panelAndDivider() {
@@ -143,13 +144,15 @@ void LayoutTest::columnIsCentred() {
     CalculatorScreen& screen = calc.screen();
     const QRect panel = rectIn(screen.panel(), &screen);
     const QRect divider = rectIn(screen.divider(), &screen);
-    const QRect lastRow = rectIn(calc.button("Equals")->parentWidget(), &screen);
+    const QRect lastRow =
+        rectIn(calc.button("Equals")->parentWidget(), &screen);
     QCOMPARE(panel.center().x(), divider.center().x());
     QVERIFY(qAbs((panel.left() + panel.right()) - (size.width() - 1)) <= 1);
     QVERIFY(qAbs((divider.left() + divider.right()) - (size.width() - 1)) <= 1);
     const int above = panel.top();
     const int below = size.height() - 1 - lastRow.bottom();
-    QVERIFY2(qAbs(above - below) <= 1, qPrintable(QStringLiteral("%1 vs %2").arg(above).arg(below)));
+    QVERIFY2(qAbs(above - below) <= 1,
+             qPrintable(QStringLiteral("%1 vs %2").arg(above).arg(below)));
   }
 }
 
@@ -164,11 +167,14 @@ void LayoutTest::colours() {
 
   // A button: background in its flat part, rounded corners, a margin of
   // screen colour around it, and a white glyph in the middle.
-  const QRect box = rectIn(calc.button("Seven")->parentWidget(), &calc.window());
-  QCOMPARE(image.pixel(box.topLeft() + QPoint(2, 25)), kBackground);          // margin
-  QCOMPARE(image.pixel(box.topLeft() + QPoint(6, 25)), kAccent);              // flat edge
-  QVERIFY(image.pixel(box.topLeft() + QPoint(5, 5)) != kAccent);              // rounded corner
-  QCOMPARE(image.pixel(box.topLeft() + QPoint(5 + 7, 5 + 7)), kAccent);       // inside the radius
+  const QRect box =
+      rectIn(calc.button("Seven")->parentWidget(), &calc.window());
+  QCOMPARE(image.pixel(box.topLeft() + QPoint(2, 25)), kBackground);  // margin
+  QCOMPARE(image.pixel(box.topLeft() + QPoint(6, 25)), kAccent);  // flat edge
+  QVERIFY(image.pixel(box.topLeft() + QPoint(5, 5)) !=
+          kAccent);  // rounded corner
+  QCOMPARE(image.pixel(box.topLeft() + QPoint(5 + 7, 5 + 7)),
+           kAccent);  // inside the radius
   QVERIFY(hasWhitePixel(image, box.adjusted(20, 10, -20, -10)));
 
   // The panel is filled with the screen colour; its shadow darkens the
@@ -201,17 +207,19 @@ void LayoutTest::emptyDisplayShowsTheHint() {
   QVERIFY(hasWhitePixel(empty, QRect(w - 25, 0, 25, h)));
   QVERIFY(!hasWhitePixel(empty, QRect(0, 0, w - 40, h)));
 
-  calc.press({"One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine"});
+  calc.press(
+      {"One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine"});
   const QImage typed = field.grab().toImage();
   QVERIFY(hasWhitePixel(typed, QRect(w / 2, 0, w / 2 - 30, h)));
 }
 
 void LayoutTest::renderToPng() {
   TestWindow calc;
-  calc.press({"One", "Two", "Power", "Three", "Power", "Plus", "Root", "Root", "Nine", "Root",
-              "Equals"});
+  calc.press({"One", "Two", "Power", "Three", "Power", "Plus", "Root", "Root",
+              "Nine", "Root", "Equals"});
   QCOMPARE(calc.result().text(), QStringLiteral("1731"));
-  const QString path = QStringLiteral(WIDGET_TEST_OUTPUT_DIR "/calculator_window.png");
+  const QString path =
+      QStringLiteral(WIDGET_TEST_OUTPUT_DIR "/calculator_window.png");
   const QImage image = paintedWindow(calc);
   QVERIFY(image.save(path));
   const QImage reread(path);

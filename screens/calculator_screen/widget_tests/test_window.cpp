@@ -12,13 +12,16 @@ TestWindow::TestWindow() : window_(std::make_unique<MyApp>(log_)) {
   requestWindowSize(*window_);
   window_->show();
   window_->activateWindow();
-  if (!QTest::qWaitForWindowActive(window_.get())) qWarning("calculator window not active");
+  if (!QTest::qWaitForWindowActive(window_.get()))
+    qWarning("calculator window not active");
 }
 
 TestWindow::~TestWindow() = default;
 
 CalculatorScreen& TestWindow::screen() const { return *window_->screen(); }
-const CalculatorScreenState& TestWindow::state() const { return screen().state(); }
+const CalculatorScreenState& TestWindow::state() const {
+  return screen().state();
+}
 DisplayField& TestWindow::display() const { return *screen().displayField(); }
 ResultView& TestWindow::result() const { return *screen().resultLine(); }
 
@@ -34,7 +37,8 @@ void TestWindow::click(QWidget* widget) const {
 }
 
 void TestWindow::click(const QPoint& windowPos) const {
-  QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, Qt::NoModifier, windowPos);
+  QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                    windowPos);
 }
 
 void TestWindow::press(const QStringList& names) const {
@@ -49,7 +53,8 @@ void TestWindow::press(const QStringList& names) const {
 }
 
 void TestWindow::type(const QString& text) const {
-  for (const QChar c : text) QTest::keyClick(window_->windowHandle(), c.toLatin1());
+  for (const QChar c : text)
+    QTest::keyClick(window_->windowHandle(), c.toLatin1());
 }
 
 void TestWindow::key(Qt::Key key, Qt::KeyboardModifiers modifiers) const {
