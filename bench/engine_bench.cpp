@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "parser.h"
+#include "parser/parser.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // (the log stream is a failed stream, so no line is formatted), except in the
 // *WithSegmentLine benchmarks, which format it into a stream that discards it.
 
-#include "calculator_screen_state.h"
+#include "calculator_screen/model/calculator_screen_state.h"
 
 #include <benchmark/benchmark.h>
 

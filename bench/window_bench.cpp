@@ -18,11 +18,11 @@
 #include <streambuf>
 #include <string>
 
-#include "calculator_screen.h"
-#include "display_field.h"
-#include "my_app.h"
-#include "parser.h"
-#include "result_view.h"
+#include "calculator_screen/widgets/calculator_screen.h"
+#include "calculator_screen/widgets/display_field.h"
+#include "calculator_screen/widgets/result_view.h"
+#include "main/my_app.h"
+#include "parser/parser.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <iostream>
 #include <string>
 
-#include "parser.h"
+#include "parser/parser.h"
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);

@@ -6,7 +6,7 @@
 
 #include <iostream>
 
-#include "my_app.h"
+#include "main/my_app.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

@@ -1,9 +1,9 @@
-#include "my_app.h"
+#include "main/my_app.h"
 
 #include <QLocale>
 #include <QVBoxLayout>
 
-#include "calculator_screen.h"
+#include "calculator_screen/widgets/calculator_screen.h"
 
 MyApp::MyApp(std::ostream& log, QWidget* parent) : QWidget(parent) {
   // The calculator speaks US English (menus, number formats of the toolkit);

@@ -1,4 +1,4 @@
-#include "image_button.h"
+#include "reusable_widgets/image_button.h"
 
 #include <QFileInfo>
 #include <QPainter>

@@ -1,11 +1,11 @@
-#include "reusable_widgets.h"
+#include "reusable_widgets/reusable_widgets.h"
 
 #include <QHBoxLayout>
 #include <QtMath>
 
 #include <utility>
 
-#include "image_button.h"
+#include "reusable_widgets/image_button.h"
 
 QWidget* calculatorButton(const QString& imagePath, qreal width,
                           std::function<void()> handler) {

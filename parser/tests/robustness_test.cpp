@@ -4,7 +4,7 @@
 #include <string>
 
 #include "math_lib_operations/number_text.h"
-#include "parser.h"
+#include "parser/parser.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "sanitizer.h"
+#include "parser/sanitizer.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "math_lib_operations/generic_failure.h"
 #include "math_lib_operations/number_text.h"
-#include "parser.h"
+#include "parser/parser.h"
 
 // Reaches the engine's private stages, one at a time, on plain texts.
 struct ParserStages {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "syntax_checker.h"
+#include "parser/syntax_checker.h"
 
 namespace {
 

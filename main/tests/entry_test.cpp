@@ -1,0 +1,322 @@
+// Entering expressions through the real window: image buttons clicked with
+// the mouse, keys typed into the display field, pasting and copying.
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QTest>
+
+#include <memory>
+
+#include "calculator_screen/widgets/calculator_screen.h"
+#include "calculator_screen/widgets/display_field.h"
+#include "calculator_screen/widgets/result_view.h"
+#include "test_window.h"
+
+class EntryTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void buttons_data();
+  void buttons();
+  void equalsAndClearKeepTheAnswer();
+
+  void keysDoNothingBeforeTheFieldHasFocus();
+  void clickingTheFieldGivesItTheKeys();
+  void buttonsGiveTheFieldTheKeys();
+  void keyboard_data();
+  void keyboard();
+
+  void pasteGoesThroughTheModel_data();
+  void pasteGoesThroughTheModel();
+  void contextMenuOffersOnlyWhatTheModelAllows();
+  void selectionCanBeCopied();
+};
+
+void EntryTest::buttons_data() {
+  QTest::addColumn<QStringList>("buttons");
+  QTest::addColumn<QString>("display");
+  QTest::addColumn<QString>("result");
+  QTest::addColumn<QString>("segments");  // the model's segments at the end
+  QTest::addColumn<QString>("lastLine");  // the last line printed ("=", C and
+                                          // closing a root print none)
+  const auto row = [](const char* name, const QStringList& buttons,
+                      const QString& display, const QString& result,
+                      const QString& segments, const QString& line) {
+    QTest::newRow(name) << buttons << display << result << segments
+                        << (line.isNull() ? segments : line);
+  };
+  row("operators start segments", {"Five", "Plus", "Three", "Multiply", "Two"},
+      "5+3*2", "", "[5+, 3*, 2]", {});
+  row("leading minus", {"Minus", "Three", "Multiply", "Minus", "Two"}, "-3*-2",
+      "", "[-, 3*, -, 2]", {});
+  row("point, factorial, remainder",
+      {"One", "Two", "Decimal point", "Five", "Factorial", "Remainder", "Four"},
+      "12.5!%4", "", "[12.5!%, 4]", {});
+  row("precedence", {"Two", "Plus", "Three", "Multiply", "Four", "Equals"},
+      "2+3*4", "14", "[2+, 3*, 4]", {});
+  row("digit after equals continues",
+      {"Two", "Plus", "Three", "Equals", "Four"}, "2+34", "5", "[2+, 34]", {});
+  row("power", {"Two", "Power", "Three", "Power", "Equals"}, "2³", "8",
+      "[pow(2;3)]", {});
+  row("operator in exponent", {"Two", "Power", "Plus", "Three", "Power"}, "2⁺³",
+      "", "[pow(2;+3)]", {});
+  row("negative exponent", {"Two", "Power", "Minus", "One", "Power", "Equals"},
+      "2⁻¹", "0.5", "[pow(2;-1)]", {});
+  row("cancelled power", {"Two", "Power", "Power", "Three"}, "23", "", "[23]",
+      {});
+  row("chained powers",
+      {"One", "Two", "Power", "Three", "Power", "Four", "Power", "Five",
+       "Power"},
+      "12³*4⁵", "", "[pow(12;3)*, pow(4;5)]", {});
+  row("cube root", {"Root", "Three", "Root", "Eight", "Root", "Equals"},
+      "³√(8)", "2", "[root(8;3)]", "[root(8;3]");
+  row("square root", {"Two", "Plus", "Root", "Root", "Nine", "Root", "Equals"},
+      "2+√(9)", "5", "[2+, root(9;)]", "[2+, root(9;]");
+  row("root after digits",
+      {"Five", "Root", "Three", "Root", "Eight", "Root", "Equals"}, "5³√(8)",
+      "10", "[5root(8;3)]", "[5root(8;3]");
+  row("root after power",
+      {"Five", "Power", "Two", "Power", "Root", "Three", "Root", "Eight",
+       "Root", "Equals"},
+      "5²*³√(8)", "50", "[pow(5;2)*, root(8;3)]", "[pow(5;2)*, root(8;3]");
+  row("power after root",
+      {"Root", "Three", "Root", "Eight", "Root", "Two", "Power", "Three",
+       "Power", "Equals"},
+      "³√(8)*2³", "16", "[root(8;3)*, pow(2;3)]", {});
+  row("delete an operator", {"Five", "Plus", "Delete", "Four"}, "54", "",
+      "[54]", {});
+  row("delete reopens a radicand",
+      {"Root", "Three", "Root", "Eight", "Root", "Delete", "One"}, "³√(81", "",
+      "[root(81;3]", {});
+  row("delete at start", {"Delete", "Delete", "Seven"}, "7", "", "[7]", {});
+  row("division by zero", {"One", "Divide", "Zero", "Equals"}, "1/0",
+      "Math Error", "[1/, 0]", {});
+  row("two operators", {"Two", "Plus", "Multiply", "Three", "Equals"}, "2+*3",
+      "Syntax Error", "[2+, *, 3]", {});
+}
+
+void EntryTest::buttons() {
+  QFETCH(QStringList, buttons);
+  QFETCH(QString, display);
+  QFETCH(QString, result);
+  QFETCH(QString, segments);
+  QFETCH(QString, lastLine);
+
+  TestWindow calc;
+  calc.press(buttons);
+  QCOMPARE(calc.display().text(), display);
+  QCOMPARE(calc.result().text(), result);
+  QCOMPARE("[" + calc.state().segments().join(", ") + "]", segments);
+  QCOMPARE(QString::fromStdString(calc.lastLine()), lastLine);
+}
+
+void EntryTest::equalsAndClearKeepTheAnswer() {
+  TestWindow calc;
+  calc.press({"Two", "Plus", "Three", "Equals"});
+  const auto printed = calc.lines().size();
+  calc.press({"Clear"});
+  QCOMPARE(calc.display().text(), QString());
+  QCOMPARE(calc.result().text(), QString());
+  QCOMPARE(calc.lines().size(), printed);  // neither "=" nor C prints
+  QCOMPARE(calc.state().segments(), QStringList{QString()});
+
+  calc.press({"Answer", "Multiply", "Two", "Equals"});
+  QCOMPARE(calc.display().text(), QStringLiteral("5*2"));
+  QCOMPARE(calc.result().text(), QStringLiteral("10"));
+}
+
+void EntryTest::keysDoNothingBeforeTheFieldHasFocus() {
+  TestWindow calc;
+  QVERIFY(!calc.display().hasFocus());
+  calc.type("7+");
+  calc.key(Qt::Key_Return);
+  QCOMPARE(calc.display().text(), QString());
+  QCOMPARE(calc.result().text(), QString());
+  QVERIFY(calc.lines().empty());
+}
+
+void EntryTest::clickingTheFieldGivesItTheKeys() {
+  TestWindow calc;
+  calc.click(&calc.display());
+  QVERIFY(calc.display().hasFocus());
+  calc.type("12+3");
+  calc.key(Qt::Key_Return);
+  QCOMPARE(calc.display().text(), QStringLiteral("12+3"));
+  QCOMPARE(calc.result().text(), QStringLiteral("15"));
+  QCOMPARE(QString::fromStdString(calc.lastLine()), QStringLiteral("[12+, 3]"));
+}
+
+void EntryTest::buttonsGiveTheFieldTheKeys() {
+  TestWindow calc;
+  calc.press({"Seven"});
+  QVERIFY(calc.display().hasFocus());
+  calc.type("8");
+  QCOMPARE(calc.display().text(), QStringLiteral("78"));
+
+  // The root's first press shows nothing yet but still focuses the field.
+  TestWindow other;
+  other.press({"Root"});
+  QCOMPARE(other.display().text(), QString());
+  QVERIFY(other.display().hasFocus());
+}
+
+// Each row clicks some buttons, then types into the focused field; a key
+// name in braces is pressed as that key.
+void EntryTest::keyboard_data() {
+  QTest::addColumn<QStringList>("buttons");
+  QTest::addColumn<QStringList>("keys");
+  QTest::addColumn<QString>("display");
+  QTest::addColumn<QString>("result");
+  QTest::addColumn<QString>("lastLine");
+
+  QTest::newRow("typed operators start segments")
+      << QStringList{"One"} << QStringList{"2", "+", "3", "*", "4", "{Enter}"}
+      << "12+3*4"
+      << "24"
+      << "[12+, 3*, 4]";
+  QTest::newRow("right arrow closes the exponent")
+      << QStringList{"Two", "Power"} << QStringList{"3", "{Right}", "4"}
+      << "2³4"
+      << ""
+      << "[pow(2;3)4]";
+  QTest::newRow("right arrow with an empty exponent keeps the base")
+      << QStringList{"Two", "Power"} << QStringList{"{Right}", "5"} << "25"
+      << ""
+      << "[25]";
+  QTest::newRow("right arrow opens and closes a radicand")
+      << QStringList{"Root", "Three"}
+      << QStringList{"{Right}", "8", "{Right}", "{Enter}"} << "³√(8)"
+      << "2"
+      << "[root(8;3]";
+  QTest::newRow("backspace deletes")
+      << QStringList{"One"} << QStringList{"2", "3", "{Backspace}", "4"}
+      << "124"
+      << ""
+      << "[124]";
+  QTest::newRow("letters are refused")
+      << QStringList{"One"} << QStringList{"a", "x", " ", "2"} << "12"
+      << ""
+      << "[12]";
+  QTest::newRow("keypad enter evaluates")
+      << QStringList{"Nine"} << QStringList{"/", "3", "{KeypadEnter}"} << "9/3"
+      << "3"
+      << "[9/, 3]";
+}
+
+void EntryTest::keyboard() {
+  QFETCH(QStringList, buttons);
+  QFETCH(QStringList, keys);
+  QFETCH(QString, display);
+  QFETCH(QString, result);
+  QFETCH(QString, lastLine);
+
+  TestWindow calc;
+  calc.press(buttons);
+  QVERIFY(calc.display().hasFocus());
+  for (const QString& k : keys) {
+    if (k == "{Enter}")
+      calc.key(Qt::Key_Return);
+    else if (k == "{KeypadEnter}")
+      calc.key(Qt::Key_Enter, Qt::KeypadModifier);
+    else if (k == "{Right}")
+      calc.key(Qt::Key_Right);
+    else if (k == "{Backspace}")
+      calc.key(Qt::Key_Backspace);
+    else
+      calc.type(k);
+  }
+  QCOMPARE(calc.display().text(), display);
+  QCOMPARE(calc.result().text(), result);
+  QCOMPARE(QString::fromStdString(calc.lastLine()), lastLine);
+}
+
+void EntryTest::pasteGoesThroughTheModel_data() {
+  QTest::addColumn<QString>("clipboard");
+  QTest::addColumn<QString>("display");
+  QTest::addColumn<QStringList>("segments");
+
+  QTest::newRow("digits and operators") << "12+3"
+                                        << "12+3" << QStringList{"12+", "3"};
+  QTest::newRow("spaces skipped") << " 4 * 5 "
+                                  << "4*5" << QStringList{"4*", "5"};
+  QTest::newRow("letters refuse the whole text") << "12a"
+                                                 << "" << QStringList{""};
+  QTest::newRow("only spaces") << "   "
+                               << "" << QStringList{""};
+}
+
+void EntryTest::pasteGoesThroughTheModel() {
+  QFETCH(QString, clipboard);
+  QFETCH(QString, display);
+  QFETCH(QStringList, segments);
+
+  TestWindow calc;
+  calc.click(&calc.display());
+  QGuiApplication::clipboard()->setText(clipboard);
+  calc.key(Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(calc.display().text(), display);
+  QCOMPARE(calc.state().segments(), segments);
+  QCOMPARE(calc.state().displayText(), display);
+}
+
+void EntryTest::contextMenuOffersOnlyWhatTheModelAllows() {
+  TestWindow calc;
+  calc.press({"One", "Two"});
+
+  const auto enabled = [&](const char* name) {
+    std::unique_ptr<QMenu> menu(calc.display().createContextMenu());
+    auto* action = menu->findChild<QAction*>(QString::fromLatin1(name));
+    if (action == nullptr) qFatal("menu has no %s", name);
+    return action->isEnabled();
+  };
+
+  QGuiApplication::clipboard()->setText(QStringLiteral("34"));
+  for (const char* editing :
+       {"edit-undo", "edit-redo", "edit-cut", "edit-delete"})
+    QVERIFY2(!enabled(editing), editing);
+  QVERIFY(!enabled("edit-copy"));  // nothing selected yet
+  QVERIFY(enabled("edit-paste"));
+  QVERIFY(enabled("select-all"));
+
+  QGuiApplication::clipboard()->setText(QStringLiteral("hello"));
+  QVERIFY(!enabled("edit-paste"));
+
+  calc.display().selectAll();
+  QVERIFY(enabled("edit-copy"));
+  QVERIFY(!enabled("select-all"));
+
+  // The menu's Paste enters through the model.
+  QGuiApplication::clipboard()->setText(QStringLiteral("+3"));
+  std::unique_ptr<QMenu> menu(calc.display().createContextMenu());
+  menu->findChild<QAction*>(QStringLiteral("edit-paste"))->trigger();
+  QCOMPARE(calc.display().text(), QStringLiteral("12+3"));
+  QCOMPARE(calc.state().segments(), (QStringList{"12+", "3"}));
+}
+
+void EntryTest::selectionCanBeCopied() {
+  TestWindow calc;
+  calc.press({"One", "Two", "Plus", "Three", "Four"});
+  DisplayField& field = calc.display();
+
+  // Drag from the left of the text to its right end.
+  const int y = field.height() / 2;
+  const int textLeft = static_cast<int>(field.width() - field.textWidth()) - 2;
+  QTest::mousePress(&field, Qt::LeftButton, Qt::NoModifier,
+                    QPoint(textLeft, y));
+  QTest::mouseMove(&field, QPoint(field.width() - 1, y));
+  QTest::mouseRelease(&field, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(field.width() - 1, y));
+  QCOMPARE(field.selectedText(), QStringLiteral("12+34"));
+
+  QGuiApplication::clipboard()->clear();
+  calc.key(Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("12+34"));
+  // Copying changes nothing in the model.
+  QCOMPARE(calc.state().displayText(), QStringLiteral("12+34"));
+  QCOMPARE(calc.state().segments(), (QStringList{"12+", "34"}));
+}
+
+QTEST_MAIN(EntryTest)
+#include "entry_test.moc"

@@ -1,0 +1,160 @@
+// The help dialog: opened by the info button, closed by "Zrušiť", by a click
+// on the barrier and by Escape, modal while open, and without effect on the
+// calculator's state.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "calculator_screen/widgets/calculator_screen.h"
+#include "calculator_screen/widgets/display_field.h"
+#include "calculator_screen/widgets/help_dialog.h"
+#include "calculator_screen/widgets/result_view.h"
+#include "main/my_app.h"
+#include "reusable_widgets/modal_barrier.h"
+#include "test_window.h"
+
+namespace {
+
+const QString kHelpText = QStringLiteral(
+    "Na používanie tejto kalkulačky môžete použiť aj klávesnicu, aj tlačidlá. "
+    "Všetky symboly okrem "
+    "mocniny a odmocniny viete zadávať z klávesnice. Funkcie C (Clear) a ANS "
+    "(Answer) musíte zadať "
+    "pomocou tlačidiel. Funkciu DEL zastupuje na klávesnici klávesa Backspace. "
+    "Ako rád odmocniny "
+    "alebo mocniny kalkulačka akceptuje len prirodzené čísla. To isté platí "
+    "pre faktoriál. Modulo "
+    "akceptuje všetky kladné čísla.Kalkulačka počíta s presnosťou na 10 "
+    "desatinných miest.");
+
+struct Snapshot {
+  QString display;
+  QString result;
+  QStringList segments;
+  std::size_t lines;
+  bool operator==(const Snapshot&) const = default;
+};
+
+Snapshot snapshot(const TestWindow& calc) {
+  return {calc.display().text(), calc.result().text(), calc.state().segments(),
+          calc.lines().size()};
+}
+
+}  // namespace
+
+class HelpDialogTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void showsTheHelpText();
+  void closing_data();
+  void closing();
+  void blocksTheScreenWhileOpen();
+  void clickInsideKeepsItOpen();
+};
+
+void HelpDialogTest::showsTheHelpText() {
+  QCOMPARE(kHelpText.size(), 458);
+  TestWindow calc;
+  calc.click(calc.screen().infoButton());
+  ModalBarrier* barrier = calc.screen().helpBarrier();
+  HelpDialog* dialog = calc.screen().helpDialog();
+  QVERIFY(barrier->isOpen());
+  QCOMPARE(barrier->geometry(), calc.screen().rect());
+  QCOMPARE(dialog->textLabel()->text(), kHelpText);
+  QVERIFY(dialog->textLabel()->isVisible());
+
+  // Inside the window, with room around it, "Zrušiť" at its lower right.
+  const QRect box = dialog->geometry();
+  QVERIFY(calc.screen().rect().contains(box));
+  QVERIFY(box.width() < calc.screen().width());
+  QPushButton* cancel = dialog->cancelButton();
+  QCOMPARE(cancel->text(), QStringLiteral("Zrušiť"));
+  const QRect button = cancel->geometry();
+  QVERIFY(box.width() - button.right() < 40);
+  QVERIFY(box.height() - button.bottom() < 40);
+  QVERIFY(button.left() > box.width() / 2);
+  QVERIFY(button.top() > dialog->textLabel()->geometry().bottom());
+
+  // Its colours: the screen colour behind white text; the screen behind
+  // the barrier is dimmed.
+  const QImage image = calc.window().grab().toImage();
+  const QPoint inDialog =
+      dialog->mapTo(&calc.window(), QPoint(box.width() / 2, 6));
+  QCOMPARE(image.pixel(inDialog), QRgb(0xFF0C1821));
+  QCOMPARE(dialog->textLabel()->palette().color(QPalette::WindowText),
+           QColor(Qt::white));
+  QCOMPARE(cancel->palette().color(QPalette::ButtonText), QColor(Qt::white));
+  const QRgb dimmed =
+      image.pixel(calc.button("Seven")->mapTo(&calc.window(), QPoint(8, 20)));
+  QVERIFY(qBlue(dimmed) < qBlue(0xFF324A5F));
+}
+
+void HelpDialogTest::closing_data() {
+  QTest::addColumn<QString>("how");
+  QTest::newRow("Zrušiť") << "cancel";
+  QTest::newRow("click outside, over a digit button") << "outside";
+  QTest::newRow("Escape") << "escape";
+}
+
+void HelpDialogTest::closing() {
+  QFETCH(QString, how);
+  TestWindow calc;
+  calc.press({"Four", "Power", "Two", "Power", "Plus", "One", "Equals"});
+  QCOMPARE(calc.result().text(), QStringLiteral("17"));
+  const Snapshot before = snapshot(calc);
+  QVERIFY(calc.display().hasFocus());
+
+  calc.click(calc.screen().infoButton());
+  ModalBarrier* barrier = calc.screen().helpBarrier();
+  QVERIFY(barrier->isOpen());
+  QVERIFY(snapshot(calc) == before);
+
+  if (how == "cancel")
+    calc.click(calc.screen().helpDialog()->cancelButton());
+  else if (how == "outside") {
+    // Over the "0" button, below the dialog: the barrier takes the click.
+    QWidget* zero = calc.button("Zero");
+    const QPoint at = zero->mapTo(&calc.screen(), zero->rect().center());
+    QVERIFY(!calc.screen().helpDialog()->geometry().contains(at));
+    calc.click(zero);
+  } else
+    calc.key(Qt::Key_Escape);
+
+  QVERIFY(!barrier->isOpen());
+  QVERIFY(snapshot(calc) == before);
+  QVERIFY(calc.display().hasFocus());
+
+  // The screen works again.
+  calc.press({"Seven"});
+  QCOMPARE(calc.display().text(), before.display + "7");
+}
+
+void HelpDialogTest::blocksTheScreenWhileOpen() {
+  TestWindow calc;
+  calc.press({"Five"});
+  const Snapshot before = snapshot(calc);
+  calc.click(calc.screen().infoButton());
+  // Keys reach neither the display field nor the model.
+  calc.type("12");
+  calc.key(Qt::Key_Return);
+  calc.key(Qt::Key_Backspace);
+  calc.key(Qt::Key_Tab);
+  calc.type("3");
+  QVERIFY(calc.screen().helpBarrier()->isOpen());
+  QVERIFY(snapshot(calc) == before);
+  QVERIFY(!calc.display().hasFocus());
+}
+
+void HelpDialogTest::clickInsideKeepsItOpen() {
+  TestWindow calc;
+  calc.click(calc.screen().infoButton());
+  HelpDialog* dialog = calc.screen().helpDialog();
+  calc.click(dialog->textLabel());
+  calc.click(dialog->mapTo(&calc.window(), QPoint(4, dialog->height() - 4)));
+  QVERIFY(calc.screen().helpBarrier()->isOpen());
+}
+
+QTEST_MAIN(HelpDialogTest)
+#include "help_dialog_test.moc"

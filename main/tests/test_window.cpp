@@ -1,0 +1,74 @@
+#include "test_window.h"
+
+#include <QTest>
+#include <QWindow>
+
+#include "calculator_screen/widgets/calculator_screen.h"
+#include "calculator_screen/widgets/display_field.h"
+#include "calculator_screen/widgets/result_view.h"
+#include "main/my_app.h"
+
+TestWindow::TestWindow() : window_(std::make_unique<MyApp>(log_)) {
+  requestWindowSize(*window_);
+  window_->show();
+  window_->activateWindow();
+  if (!QTest::qWaitForWindowActive(window_.get()))
+    qWarning("calculator window not active");
+}
+
+TestWindow::~TestWindow() = default;
+
+CalculatorScreen& TestWindow::screen() const { return *window_->screen(); }
+const CalculatorScreenState& TestWindow::state() const {
+  return screen().state();
+}
+DisplayField& TestWindow::display() const { return *screen().displayField(); }
+ResultView& TestWindow::result() const { return *screen().resultLine(); }
+
+QAbstractButton* TestWindow::button(const QString& name) const {
+  for (auto* candidate : window_->findChildren<QAbstractButton*>()) {
+    if (candidate->accessibleName() == name) return candidate;
+  }
+  return nullptr;
+}
+
+void TestWindow::click(QWidget* widget) const {
+  click(widget->mapTo(window_.get(), widget->rect().center()));
+}
+
+void TestWindow::click(const QPoint& windowPos) const {
+  QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                    windowPos);
+}
+
+void TestWindow::press(const QStringList& names) const {
+  for (const QString& name : names) {
+    QAbstractButton* target = button(name);
+    if (target == nullptr) {
+      qWarning("no button named %s", qPrintable(name));
+      continue;
+    }
+    click(target);
+  }
+}
+
+void TestWindow::type(const QString& text) const {
+  for (const QChar c : text)
+    QTest::keyClick(window_->windowHandle(), c.toLatin1());
+}
+
+void TestWindow::key(Qt::Key key, Qt::KeyboardModifiers modifiers) const {
+  QTest::keyClick(window_->windowHandle(), key, modifiers);
+}
+
+std::vector<std::string> TestWindow::lines() const {
+  std::vector<std::string> result;
+  std::istringstream in(log_.str());
+  for (std::string line; std::getline(in, line);) result.push_back(line);
+  return result;
+}
+
+std::string TestWindow::lastLine() const {
+  const auto all = lines();
+  return all.empty() ? std::string() : all.back();
+}

@@ -1,0 +1,64 @@
+#include "calculator_screen/model/calculator_input_formatter.h"
+
+namespace {
+
+using Action = CalculatorInputFormatter::Action;
+using Command = CalculatorInputFormatter::Command;
+
+constexpr QStringView kSymbolCharacters = u"0123456789.+-*/%!";
+
+}  // namespace
+
+bool CalculatorInputFormatter::isSymbol(QChar c) {
+  return kSymbolCharacters.contains(c);
+}
+
+Action CalculatorInputFormatter::forCharacter(QChar c) {
+  if (isSymbol(c)) return {Command::Symbol, c};
+  if (c == u'=') return {Command::Evaluate, {}};
+  return {};
+}
+
+Action CalculatorInputFormatter::forKey(int key,
+                                        Qt::KeyboardModifiers modifiers,
+                                        const QString& text) {
+  switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return {Command::Evaluate, {}};
+    case Qt::Key_Backspace: return {Command::Delete, {}};
+    case Qt::Key_Right:
+      // Shift+Right extends a selection in the field; only the plain arrow
+      // (also the keypad's) moves the entry on.
+      if (modifiers & (Qt::ShiftModifier | Qt::ControlModifier |
+                       Qt::AltModifier | Qt::MetaModifier)) {
+        return {};
+      }
+      return {Command::Close, {}};
+    default: break;
+  }
+  // The keypad's decimal key enters the decimal point whatever character the
+  // layout gives it ("," on a Slovak layout).
+  if ((modifiers & Qt::KeypadModifier) &&
+      (key == Qt::Key_Period || key == Qt::Key_Comma)) {
+    return {Command::Symbol, QChar(u'.')};
+  }
+  // Shortcuts (Ctrl+C and the like) are the field's, not symbols.
+  if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+    return {};
+  }
+  if (text.size() != 1) return {};
+  return forCharacter(text.front());
+}
+
+std::optional<QString> CalculatorInputFormatter::pastedCharacters(
+    const QString& text) {
+  QString characters;
+  characters.reserve(text.size());
+  for (const QChar c : text) {
+    if (c.isSpace()) continue;
+    if (forCharacter(c).command == Command::None) return std::nullopt;
+    characters.append(c);
+  }
+  if (characters.isEmpty()) return std::nullopt;
+  return characters;
+}

@@ -1,0 +1,61 @@
+// The keyboard: typed symbols enter what their buttons enter, Enter and "="
+// evaluate, the right arrow moves power and root entry on, Backspace deletes.
+
+#include "calculator_screen/model/calculator_screen_state.h"
+
+#include "calculator_screen/model/calculator_input_formatter.h"
+
+namespace {
+
+bool perform(CalculatorScreenState& state,
+             const CalculatorInputFormatter::Action& action) {
+  using Command = CalculatorInputFormatter::Command;
+  switch (action.command) {
+    case Command::Symbol:
+      state.pressSymbol(QString(action.symbol));
+      return true;
+    case Command::Evaluate: state.pressEnter(); return true;
+    case Command::Close: state.pressRightArrow(); return true;
+    case Command::Delete: state.pressBackspace(); return true;
+    case Command::None: break;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool CalculatorScreenState::handleKey(int key, Qt::KeyboardModifiers modifiers,
+                                      const QString& text) {
+  return perform(*this, CalculatorInputFormatter::forKey(key, modifiers, text));
+}
+
+bool CalculatorScreenState::typeCharacter(QChar c) {
+  return perform(*this, CalculatorInputFormatter::forCharacter(c));
+}
+
+bool CalculatorScreenState::paste(const QString& text) {
+  const auto characters = CalculatorInputFormatter::pastedCharacters(text);
+  if (!characters) return false;
+  deferSegmentLine_ = true;
+  for (const QChar c : *characters) typeCharacter(c);
+  deferSegmentLine_ = false;
+  if (segmentLinePending_) writeSegmentLine();
+  return true;
+}
+
+void CalculatorScreenState::pressEnter() { pressEquals(); }
+
+void CalculatorScreenState::pressBackspace() { deleteSymbol(true); }
+
+void CalculatorScreenState::pressRightArrow() {
+  ensureStarted();
+  if (inExponent_) closeOrCancelPower();
+  inExponent_ = false;
+  powerPending_ = false;
+  if (!radicandClosed_) {
+    closeRadicand();
+  } else if (inRootDegree_) {
+    openRadicand(true);  // one press ends the degree and opens the radicand
+  }
+  revealDisplayEnd();
+}

@@ -1,0 +1,98 @@
+// DEL and Backspace: the last entered symbol leaves the segments and the
+// display together.
+
+#include "calculator_screen/model/calculator_screen_state.h"
+
+#include "calculator_screen/model/segment_layout.h"
+
+#include <algorithm>
+
+void CalculatorScreenState::pressDelete() { deleteSymbol(false); }
+
+void CalculatorScreenState::deleteSymbol(bool /*fromKeyboard*/) {
+  ensureStarted();
+  if (segments_.front().isEmpty()) return;  // nothing entered
+  // Deletion changes at most the current segment and the one before it, and
+  // what those show only loses characters at its end: cut the display by the
+  // difference.
+  const int first = std::max(0, segmentIndex_ - 1);
+  const qsizetype shownBefore = shownLengthFrom(first);
+  removeLastSymbol();
+  displayText_.chop(shownBefore - shownLengthFrom(first));
+}
+
+qsizetype CalculatorScreenState::shownLengthFrom(int first) const {
+  qsizetype shown = 0;
+  for (int i = first; i <= segmentIndex_; ++i) {
+    shown += visibleLength(segments_[i], i == segmentIndex_ && inRootDegree_);
+  }
+  return shown;
+}
+
+void CalculatorScreenState::removeLastSymbol() {
+  QString& segment = currentSegment();
+  if (segment.size() == 1) {
+    segment.clear();
+    if (segmentIndex_ != 0) dropCurrentSegment();
+    return;
+  }
+  if (segment.isEmpty()) {
+    // The segment was started by the operator before it: that operator goes.
+    dropCurrentSegment();
+    currentSegment().chop(1);
+    return;
+  }
+
+  const SegmentLayout layout = SegmentLayout::of(segment);
+  switch (layout.kind) {
+    case SegmentLayout::Kind::Plain: segment.chop(1); return;
+
+    case SegmentLayout::Kind::Power:
+      if (segment.endsWith(u')')) {
+        // The hidden ")" goes with the exponent's last character and
+        // exponent entry resumes.
+        segment.chop(2);
+        inExponent_ = true;
+        powerPending_ = true;
+        return;
+      }
+      if (layout.separator < 0) return;
+      segment.chop(1);
+      if (segment.contains(u';') && !segment.endsWith(u';')) return;
+      // The exponent is gone (or was empty, and then the ";" went with the
+      // base's last character): the power becomes its bare base.
+      segment.remove(0, 4);
+      segment.chop(1);
+      inExponent_ = false;
+      powerPending_ = false;
+      return;
+
+    case SegmentLayout::Kind::Root: {
+      if (layout.closed() && layout.close < segment.size() - 1) {
+        // Characters after a closed root go one by one before the root.
+        segment.chop(1);
+        return;
+      }
+      const bool radicandEmpty =
+          layout.separator < 0 || layout.separator == layout.open + 1;
+      if (radicandEmpty) {
+        // A root without a radicand goes as a whole, degree included.
+        segment.truncate(layout.formStart);
+        inRootDegree_ = false;
+        rootRequested_ = false;
+        inRadicand_ = false;
+        radicandOpenedByKey_ = false;
+        radicandClosed_ = true;
+        return;
+      }
+      if (layout.closed()) {
+        // Radicand entry resumes.
+        segment.chop(1);
+        radicandClosed_ = false;
+        return;
+      }
+      segment.remove(layout.separator - 1, 1);
+      return;
+    }
+  }
+}

@@ -1,0 +1,101 @@
+#include "calculator_screen/model/calculator_input_formatter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Action = CalculatorInputFormatter::Action;
+using Command = CalculatorInputFormatter::Command;
+
+Action symbol(char16_t c) { return {Command::Symbol, QChar(c)}; }
+const Action kNone{};
+const Action kEvaluate{Command::Evaluate, {}};
+
+TEST(CalculatorInputFormatter,
+     TypedCharactersAreSymbolsOnlyWhenTheyHaveAButton) {
+  const QString symbols = QStringLiteral("0123456789.+-*/%!");
+  for (const QChar c : symbols) {
+    EXPECT_TRUE(CalculatorInputFormatter::isSymbol(c)) << int(c.unicode());
+    EXPECT_EQ(CalculatorInputFormatter::forCharacter(c), symbol(c.unicode()));
+  }
+  const QString others = QString::fromUtf8("#a ,()^;=√²xE\t");
+  for (const QChar c : others) {
+    EXPECT_FALSE(CalculatorInputFormatter::isSymbol(c)) << int(c.unicode());
+  }
+  EXPECT_EQ(CalculatorInputFormatter::forCharacter(u'='), kEvaluate);
+  EXPECT_EQ(CalculatorInputFormatter::forCharacter(u','), kNone);
+  EXPECT_EQ(CalculatorInputFormatter::forCharacter(u'#'), kNone);
+}
+
+TEST(CalculatorInputFormatter, KeysMapToTheirCommands) {
+  struct Case {
+    const char* name;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+    Action expected;
+  };
+  const Qt::KeyboardModifiers none = Qt::NoModifier;
+  const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
+  const Case cases[] = {
+      {"digit", Qt::Key_7, none, "7", symbol(u'7')},
+      {"keypad digit", Qt::Key_7, keypad, "7", symbol(u'7')},
+      {"shifted plus", Qt::Key_Plus, Qt::ShiftModifier, "+", symbol(u'+')},
+      {"keypad slash", Qt::Key_Slash, keypad, "/", symbol(u'/')},
+      {"keypad minus", Qt::Key_Minus, keypad, "-", symbol(u'-')},
+      {"period", Qt::Key_Period, none, ".", symbol(u'.')},
+      {"keypad decimal, period", Qt::Key_Period, keypad, ".", symbol(u'.')},
+      {"keypad decimal, Slovak", Qt::Key_Comma, keypad, ",", symbol(u'.')},
+      {"keypad decimal giving ','", Qt::Key_Period, keypad, ",", symbol(u'.')},
+      {"main comma", Qt::Key_Comma, none, ",", kNone},
+      {"return", Qt::Key_Return, none, "\r", kEvaluate},
+      {"keypad enter", Qt::Key_Enter, keypad, "\r", kEvaluate},
+      {"equals", Qt::Key_Equal, none, "=", kEvaluate},
+      {"right", Qt::Key_Right, none, "", {Command::Close, {}}},
+      {"keypad right", Qt::Key_Right, keypad, "", {Command::Close, {}}},
+      {"shift right selects", Qt::Key_Right, Qt::ShiftModifier, "", kNone},
+      {"backspace", Qt::Key_Backspace, none, "\b", {Command::Delete, {}}},
+      {"left", Qt::Key_Left, none, "", kNone},
+      {"delete", Qt::Key_Delete, none, "\x7f", kNone},
+      {"number sign", Qt::Key_NumberSign, Qt::ShiftModifier, "#", kNone},
+      {"letter", Qt::Key_A, none, "a", kNone},
+      {"space", Qt::Key_Space, none, " ", kNone},
+      {"bracket", Qt::Key_ParenLeft, Qt::ShiftModifier, "(", kNone},
+      {"ctrl digit", Qt::Key_1, Qt::ControlModifier, "1", kNone},
+      {"alt digit", Qt::Key_1, Qt::AltModifier, "1", kNone},
+      {"ctrl c", Qt::Key_C, Qt::ControlModifier, "\x03", kNone},
+      {"no text", Qt::Key_F1, none, "", kNone},
+      {"two characters", Qt::Key_unknown, none, "12", kNone},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CalculatorInputFormatter::forKey(c.key, c.modifiers, c.text),
+              c.expected)
+        << c.name;
+  }
+}
+
+TEST(CalculatorInputFormatter, PasteIsTakenWholeOrNotAtAll) {
+  struct Case {
+    const char* text;
+    std::optional<QString> expected;
+  };
+  const Case cases[] = {
+      {"12+3", QStringLiteral("12+3")},
+      {" 1 2 *\t3\n", QStringLiteral("12*3")},
+      {"2+3=4", QStringLiteral("2+3=4")},
+      {"12a", std::nullopt},
+      {"1,5", std::nullopt},
+      {"(2)", std::nullopt},
+      {"2³", std::nullopt},
+      {"", std::nullopt},
+      {"   ", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(
+        CalculatorInputFormatter::pastedCharacters(QString::fromUtf8(c.text)),
+        c.expected)
+        << c.text;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+#include "calculator_screen/model/to_superscript.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<char16_t, 10> kSuperscriptDigits = {
+    u'\u2070', u'\u00B9', u'\u00B2', u'\u00B3', u'\u2074',
+    u'\u2075', u'\u2076', u'\u2077', u'\u2078', u'\u2079'};
+
+}  // namespace
+
+QChar toSuperscript(QChar c) {
+  // The table holds no letters, so case never matters for the look-up.
+  const char16_t u = c.unicode();
+  if (u >= u'0' && u <= u'9') {
+    return QChar(kSuperscriptDigits[static_cast<std::size_t>(u - u'0')]);
+  }
+  if (u == u'+') return QChar(u'\u207A');
+  if (u == u'-') return QChar(u'\u207B');
+  return c;
+}
+
+QString toSuperscript(const QString& text) {
+  QString result(text.size(), Qt::Uninitialized);
+  QChar* out = result.data();
+  for (const QChar c : text) *out++ = toSuperscript(c);
+  return result;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QWidget>
+
+#include <iosfwd>
+
+#include "calculator_screen/model/calculator_screen_state.h"
+
+class DisplayField;
+class ResultView;
+class DisplayPanel;
+class ModalBarrier;
+class HelpDialog;
+class QAbstractButton;
+class QKeyEvent;
+
+// The calculator's only screen: the display panel (info button, display
+// field, result line), the divider and the five rows of image buttons over
+// one CalculatorScreenState. Every button and key runs one model handler;
+// the widgets then show the model's display and result texts again.
+class CalculatorScreen : public QWidget, private DisplayHooks {
+  Q_OBJECT
+
+ public:
+  // `log` receives the model's segment line after every display update.
+  explicit CalculatorScreen(std::ostream& log, QWidget* parent = nullptr);
+  ~CalculatorScreen() override;
+
+  const CalculatorScreenState& state() const { return state_; }
+
+  DisplayPanel* panel() const { return panel_; }
+  DisplayField* displayField() const { return display_; }
+  ResultView* resultLine() const { return result_; }
+  QWidget* divider() const { return divider_; }
+  QAbstractButton* infoButton() const { return info_; }
+  // The help dialog and its barrier exist from the first opening on.
+  ModalBarrier* helpBarrier() const { return helpBarrier_; }
+  HelpDialog* helpDialog() const { return help_; }
+
+  void openHelp();
+
+ private:
+  // DisplayHooks: called by the model while a handler runs.
+  void scrollDisplayToEnd() override;
+  void focusDisplay() override;
+
+  template <typename Handler>
+  auto run(Handler&& handler);
+  void refresh();
+  bool keyPressed(const QKeyEvent& event);
+
+  QWidget* buildContent();
+  QWidget* buildButtonRow(int row);
+
+  CalculatorScreenState state_;
+  bool scrollPending_ = false;
+
+  DisplayPanel* panel_ = nullptr;
+  DisplayField* display_ = nullptr;
+  ResultView* result_ = nullptr;
+  QWidget* divider_ = nullptr;
+  QAbstractButton* info_ = nullptr;
+  QWidget* content_ = nullptr;
+  ModalBarrier* helpBarrier_ = nullptr;
+  HelpDialog* help_ = nullptr;
+};

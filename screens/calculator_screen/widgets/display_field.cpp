@@ -1,0 +1,304 @@
+#include "calculator_screen/widgets/display_field.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "calculator_screen/widgets/screen_style.h"
+
+namespace {
+constexpr qreal kSidePadding = 2;
+constexpr int kVerticalPadding = 8;
+constexpr qreal kWheelStep = 48;  // pixels per wheel notch
+}  // namespace
+
+DisplayField::DisplayField(QWidget* parent)
+    : QWidget(parent), ruler_(screen_style::displayFont()) {
+  setFont(screen_style::displayFont());
+  setFocusPolicy(Qt::ClickFocus);  // no focus until clicked or asked for
+  setCursor(Qt::IBeamCursor);
+  setAttribute(Qt::WA_InputMethodEnabled, false);  // keys arrive as key events
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  setAccessibleName(QStringLiteral("Display"));
+  setAccessibleDescription(QStringLiteral("The entered expression"));
+}
+
+void DisplayField::setInput(Input input) { input_ = std::move(input); }
+
+void DisplayField::setText(const QString& text) {
+  const QString& old = ruler_.text();
+  if (text.constData() == old.constData() && text.size() == old.size()) return;
+  ruler_.setText(text);
+  anchor_ = cursor_ = text.size();
+  scroll_ = std::clamp(scroll_, 0.0, maximumScroll());
+  update();
+}
+
+QString DisplayField::selectedText() const {
+  return text().mid(selectionStart(), selectionEnd() - selectionStart());
+}
+
+qsizetype DisplayField::selectionStart() const {
+  return std::min(anchor_, cursor_);
+}
+qsizetype DisplayField::selectionEnd() const {
+  return std::max(anchor_, cursor_);
+}
+
+void DisplayField::setSelection(qsizetype anchor, qsizetype cursor) {
+  anchor_ = std::clamp<qsizetype>(anchor, 0, text().size());
+  cursor_ = std::clamp<qsizetype>(cursor, 0, text().size());
+  update();
+}
+
+void DisplayField::selectAll() { setSelection(0, text().size()); }
+
+void DisplayField::copy() const {
+  if (hasSelection()) QGuiApplication::clipboard()->setText(selectedText());
+}
+
+qreal DisplayField::maximumScroll() const {
+  return std::max(0.0, ruler_.width() - textArea().width());
+}
+
+void DisplayField::setScrollOffset(qreal offset) {
+  const qreal clamped = std::clamp(offset, 0.0, maximumScroll());
+  if (clamped == scroll_) return;
+  scroll_ = clamped;
+  update();
+}
+
+void DisplayField::scrollToEnd() { setScrollOffset(maximumScroll()); }
+
+std::pair<qsizetype, qsizetype> DisplayField::visibleRange() const {
+  if (text().isEmpty()) return {0, 0};
+  const QRectF area = textArea();
+  const qreal origin = originX();
+  const qsizetype first = ruler_.boundaryAt(area.left() - origin);
+  const qsizetype last = ruler_.boundaryAt(area.right() - origin);
+  // Include the characters cut by either edge.
+  return {std::max<qsizetype>(0, first - 1), std::min(text().size(), last + 1)};
+}
+
+QRectF DisplayField::textArea() const {
+  return QRectF(rect()).adjusted(kSidePadding, 0, -kSidePadding, 0);
+}
+
+qreal DisplayField::originX() const {
+  const QRectF area = textArea();
+  if (ruler_.width() <= area.width()) return area.right() - ruler_.width();
+  return area.left() - scroll_;
+}
+
+qsizetype DisplayField::boundaryAtPoint(qreal widgetX) const {
+  return ruler_.boundaryAt(widgetX - originX());
+}
+
+QSize DisplayField::sizeHint() const {
+  const int line =
+      static_cast<int>(std::ceil(ruler_.advances().metrics().height()));
+  return {screen_style::dividerWidth, line + 2 * kVerticalPadding};
+}
+
+QSize DisplayField::minimumSizeHint() const {
+  return {40, sizeHint().height()};
+}
+
+void DisplayField::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), QColor::fromRgba(screen_style::background));
+  const QRectF area = textArea();
+  painter.setClipRect(area);
+  painter.setFont(font());
+  const QFontMetricsF& metrics = ruler_.advances().metrics();
+  const qreal baseline =
+      area.center().y() + (metrics.ascent() - metrics.descent()) / 2;
+  painter.setPen(QColor::fromRgba(screen_style::text));
+
+  if (text().isEmpty()) {
+    const QString hint = QStringLiteral("0");
+    painter.drawText(
+        QPointF(area.right() - metrics.horizontalAdvance(hint), baseline),
+        hint);
+    return;
+  }
+
+  const qreal origin = originX();
+  if (hasSelection()) {
+    QColor highlight =
+        palette().color(hasFocus() ? QPalette::Active : QPalette::Inactive,
+                        QPalette::Highlight);
+    highlight.setAlphaF(0.6f);
+    const qreal left = origin + ruler_.x(selectionStart());
+    const qreal right = origin + ruler_.x(selectionEnd());
+    painter.fillRect(QRectF(left, area.top() + kVerticalPadding / 2.0,
+                            right - left, area.height() - kVerticalPadding),
+                     highlight);
+  }
+  const auto [first, last] = visibleRange();
+  painter.drawText(QPointF(origin + ruler_.x(first), baseline),
+                   text().mid(first, last - first));
+}
+
+bool DisplayField::event(QEvent* event) {
+  // Tab is a key like any other here, not a focus move.
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+      keyPressEvent(key);
+      return true;
+    }
+  }
+  return QWidget::event(event);
+}
+
+void DisplayField::keyPressEvent(QKeyEvent* event) {
+  if (input_.key && input_.key(*event)) {
+    event->accept();
+    return;
+  }
+  // Keys the calculator has no use for: the field's own non-editing keys.
+  if (event->matches(QKeySequence::Copy)) {
+    copy();
+  } else if (event->matches(QKeySequence::SelectAll)) {
+    selectAll();
+  } else if (event->matches(QKeySequence::Paste)) {
+    pasteClipboard();
+  } else if (event->key() == Qt::Key_Home) {
+    setScrollOffset(0);
+  } else if (event->key() == Qt::Key_End) {
+    scrollToEnd();
+  } else {
+    event->ignore();
+    return;
+  }
+  event->accept();
+}
+
+void DisplayField::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::MiddleButton &&
+      QGuiApplication::clipboard()->supportsSelection()) {
+    pasteFrom(QClipboard::Selection);  // the X11 habit: middle click pastes the
+                                       // selection
+    return;
+  }
+  if (event->button() != Qt::LeftButton) {
+    event->ignore();
+    return;
+  }
+  const qsizetype at = boundaryAtPoint(event->position().x());
+  if (event->modifiers() & Qt::ShiftModifier)
+    setSelection(anchor_, at);
+  else
+    setSelection(at, at);
+}
+
+void DisplayField::mouseMoveEvent(QMouseEvent* event) {
+  if (!(event->buttons() & Qt::LeftButton)) return;
+  const QRectF area = textArea();
+  const qreal x = event->position().x();
+  // Dragging past an edge scrolls the text along.
+  if (x < area.left())
+    setScrollOffset(scroll_ - (area.left() - x));
+  else if (x > area.right())
+    setScrollOffset(scroll_ + (x - area.right()));
+  setSelection(anchor_,
+               boundaryAtPoint(std::clamp(x, area.left(), area.right())));
+}
+
+void DisplayField::mouseReleaseEvent(QMouseEvent* event) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (event->button() == Qt::LeftButton && hasSelection() &&
+      clipboard->supportsSelection())
+    clipboard->setText(selectedText(), QClipboard::Selection);
+}
+
+void DisplayField::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) selectAll();
+}
+
+void DisplayField::wheelEvent(QWheelEvent* event) {
+  const QPoint pixels = event->pixelDelta();
+  const QPoint angle = event->angleDelta();
+  qreal delta = 0;
+  if (!pixels.isNull())
+    delta = pixels.x() != 0 ? pixels.x() : pixels.y();
+  else
+    delta = (angle.x() != 0 ? angle.x() : angle.y()) / 120.0 * kWheelStep;
+  const qreal before = scroll_;
+  setScrollOffset(scroll_ - delta);
+  event->setAccepted(scroll_ != before);
+}
+
+QMenu* DisplayField::createContextMenu() {
+  auto* menu = new QMenu(this);
+  const auto add = [menu](const QString& label, const char* name,
+                          QKeySequence::StandardKey key, bool enabled) {
+    QAction* action = menu->addAction(label);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(key);
+    action->setEnabled(enabled);
+    return action;
+  };
+  const QString clip = QGuiApplication::clipboard()->text();
+  const bool pasteOk =
+      !clip.isEmpty() && input_.pasteAccepted && input_.pasteAccepted(clip);
+  const bool allSelected =
+      selectionStart() == 0 && selectionEnd() == text().size();
+
+  add(tr("&Undo"), "edit-undo", QKeySequence::Undo, false);
+  add(tr("&Redo"), "edit-redo", QKeySequence::Redo, false);
+  menu->addSeparator();
+  add(tr("Cu&t"), "edit-cut", QKeySequence::Cut, false);
+  QAction* copyAction =
+      add(tr("&Copy"), "edit-copy", QKeySequence::Copy, hasSelection());
+  connect(copyAction, &QAction::triggered, this, &DisplayField::copy);
+  QAction* pasteAction =
+      add(tr("&Paste"), "edit-paste", QKeySequence::Paste, pasteOk);
+  connect(pasteAction, &QAction::triggered, this,
+          &DisplayField::pasteClipboard);
+  add(tr("Delete"), "edit-delete", QKeySequence::UnknownKey, false);
+  menu->addSeparator();
+  QAction* all = add(tr("Select All"), "select-all", QKeySequence::SelectAll,
+                     !text().isEmpty() && !allSelected);
+  connect(all, &QAction::triggered, this, &DisplayField::selectAll);
+  return menu;
+}
+
+void DisplayField::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
+}
+
+void DisplayField::pasteClipboard() { pasteFrom(QClipboard::Clipboard); }
+
+void DisplayField::pasteFrom(QClipboard::Mode mode) {
+  const QString clip = QGuiApplication::clipboard()->text(mode);
+  if (!clip.isEmpty() && input_.paste) input_.paste(clip);
+}
+
+void DisplayField::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  scroll_ = std::clamp(scroll_, 0.0, maximumScroll());
+}
+
+void DisplayField::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void DisplayField::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
+}

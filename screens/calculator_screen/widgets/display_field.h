@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QClipboard>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+#include "calculator_screen/widgets/text_ruler.h"
+
+class QMenu;
+
+// The one-line display of the entered expression. It shows the text it is
+// given, right-aligned, with the hint "0" while it is empty, scrolls sideways
+// and lets the user select and copy; it never edits its text. Keys and pastes
+// go to the owner, which decides what they mean and sets the new text.
+//
+// Only the visible part of the text is measured and painted, so a display of
+// a million characters stays cheap.
+class DisplayField : public QWidget {
+  Q_OBJECT
+
+ public:
+  struct Input {
+    // A key press or auto-repeat; true when it meant something.
+    std::function<bool(const QKeyEvent&)> key;
+    std::function<void(const QString&)> paste;
+    // Whether `paste` would take this text.
+    std::function<bool(const QString&)> pasteAccepted;
+  };
+
+  explicit DisplayField(QWidget* parent = nullptr);
+
+  void setInput(Input input);
+
+  void setText(const QString& text);
+  const QString& text() const { return ruler_.text(); }
+
+  bool hasSelection() const { return anchor_ != cursor_; }
+  QString selectedText() const;
+  qsizetype selectionStart() const;
+  qsizetype selectionEnd() const;
+  void setSelection(qsizetype anchor, qsizetype cursor);
+  void selectAll();
+  void copy() const;
+
+  // Horizontal scrolling in pixels: 0 shows the start of the text,
+  // maximumScroll() its end.
+  qreal scrollOffset() const { return scroll_; }
+  qreal maximumScroll() const;
+  void setScrollOffset(qreal offset);
+  void scrollToEnd();
+
+  // Index range of the characters at least partly visible, [first, last).
+  std::pair<qsizetype, qsizetype> visibleRange() const;
+  qreal textWidth() const { return ruler_.width(); }
+
+  // The standard text-field menu, with the actions that would edit the text
+  // disabled and Paste enabled only for a text the owner accepts. The caller
+  // owns the menu.
+  QMenu* createContextMenu();
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  QRectF textArea() const;
+  qreal originX()
+      const;  // x of the text's first character in widget coordinates
+  qsizetype boundaryAtPoint(qreal widgetX) const;
+  void pasteClipboard();
+  void pasteFrom(QClipboard::Mode mode);
+
+  TextRuler ruler_;
+  Input input_;
+  qreal scroll_ = 0;
+  qsizetype anchor_ = 0;
+  qsizetype cursor_ = 0;
+};

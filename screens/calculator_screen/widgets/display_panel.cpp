@@ -1,0 +1,49 @@
+#include "calculator_screen/widgets/display_panel.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+#include "calculator_screen/widgets/screen_style.h"
+
+namespace {
+constexpr qreal kCornerRadius = 12;
+constexpr qreal kBorderWidth = 1;
+constexpr qreal kShadowBlur = 18;
+constexpr int kSideMargin =
+    (screen_style::panelWidth - screen_style::dividerWidth) / 2;
+}  // namespace
+
+DisplayPanel::DisplayPanel(QWidget* infoButton, QWidget* displayField,
+                           QWidget* resultLine, QWidget* parent)
+    : QWidget(parent) {
+  setFixedWidth(screen_style::panelWidth);
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(kSideMargin, 4, kSideMargin, 12);
+  layout->setSpacing(0);
+  layout->addWidget(infoButton, 0, Qt::AlignRight);
+  layout->addWidget(displayField);
+  layout->addWidget(resultLine);
+
+  auto* shadow = new QGraphicsDropShadowEffect(this);
+  shadow->setColor(Qt::black);
+  shadow->setOffset(0, 0);
+  shadow->setBlurRadius(kShadowBlur);
+  setGraphicsEffect(shadow);
+}
+
+void DisplayPanel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QColor colour = QColor::fromRgba(screen_style::background);
+  const qreal inset = kBorderWidth / 2;
+  QPainterPath shape;
+  shape.addRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset),
+                       kCornerRadius, kCornerRadius);
+  painter.fillPath(shape, colour);
+  painter.setPen(QPen(colour, kBorderWidth));
+  painter.drawPath(shape);
+}

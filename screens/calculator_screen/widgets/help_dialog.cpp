@@ -1,0 +1,77 @@
+#include "calculator_screen/widgets/help_dialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "calculator_screen/widgets/screen_style.h"
+
+namespace {
+constexpr int kPadding = 24;
+constexpr qreal kCornerRadius = 8;
+
+QPalette whiteText(QPalette palette) {
+  const QColor white = QColor::fromRgba(screen_style::text);
+  for (auto group :
+       {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    palette.setColor(group, QPalette::WindowText, white);
+    palette.setColor(group, QPalette::ButtonText, white);
+    palette.setColor(group, QPalette::Text, white);
+  }
+  return palette;
+}
+}  // namespace
+
+QString HelpDialog::helpText() {
+  return QStringLiteral(
+      "Na používanie tejto kalkulačky môžete použiť aj klávesnicu, aj "
+      "tlačidlá. Všetky symboly "
+      "okrem mocniny a odmocniny viete zadávať z klávesnice. Funkcie C (Clear) "
+      "a ANS (Answer) "
+      "musíte zadať pomocou tlačidiel. Funkciu DEL zastupuje na klávesnici "
+      "klávesa Backspace. "
+      "Ako rád odmocniny alebo mocniny kalkulačka akceptuje len prirodzené "
+      "čísla. To isté platí "
+      "pre faktoriál. Modulo akceptuje všetky kladné čísla.Kalkulačka počíta s "
+      "presnosťou na 10 "
+      "desatinných miest.");
+}
+
+HelpDialog::HelpDialog(QWidget* parent) : QFrame(parent) {
+  setPalette(whiteText(palette()));
+  setAccessibleName(QStringLiteral("Help"));
+
+  text_ = new QLabel(helpText(), this);
+  text_->setWordWrap(true);
+  text_->setTextFormat(Qt::PlainText);
+  QFont titleFont = text_->font();
+  if (titleFont.pointSizeF() > 0)
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
+  text_->setFont(titleFont);
+
+  cancel_ = new QPushButton(QStringLiteral("Zrušiť"), this);
+  cancel_->setFlat(true);
+  cancel_->setAutoDefault(false);
+  connect(cancel_, &QPushButton::clicked, this, &HelpDialog::cancelRequested);
+
+  auto* actions = new QHBoxLayout;
+  actions->addStretch(1);
+  actions->addWidget(cancel_);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(kPadding, kPadding, kPadding, kPadding / 2);
+  layout->setSpacing(kPadding);
+  layout->addWidget(text_);
+  layout->addLayout(actions);
+}
+
+void HelpDialog::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QPainterPath shape;
+  shape.addRoundedRect(QRectF(rect()), kCornerRadius, kCornerRadius);
+  painter.fillPath(shape, QColor::fromRgba(screen_style::background));
+}

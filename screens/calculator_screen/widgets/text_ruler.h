@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+#include "calculator_screen/widgets/char_advances.h"
+
+// Horizontal positions in one line of text, for texts of any length. Keeps the
+// x position of every 64th character, so that a position or a hit test costs
+// at most 64 additions, and an edit at the end of a long text re-measures only
+// the changed tail.
+class TextRuler {
+ public:
+  explicit TextRuler(const QFont& font);
+
+  void setText(const QString& text);
+  const QString& text() const { return text_; }
+
+  qreal width() const { return width_; }
+  // Left edge of the character at `index`; `index` == size gives the width.
+  qreal x(qsizetype index) const;
+  // The boundary between characters nearest to `x` (0 .. size).
+  qsizetype boundaryAt(qreal x) const;
+
+  const CharAdvances& advances() const { return advances_; }
+
+ private:
+  static constexpr qsizetype kBlock = 64;
+  void measureFrom(qsizetype block);
+
+  CharAdvances advances_;
+  QString text_;
+  std::vector<qreal> blockStart_{0.0};  // x of character k * kBlock
+  qreal width_ = 0;
+};
