@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <ostream>
+#include <sstream>
 #include <streambuf>
 #include <string>
 #include <string_view>
@@ -30,78 +31,75 @@ class DiscardingBuffer : public std::streambuf {
   std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
 };
 
-enum Mode { kPlain, kExponent, kDegree, kRadicand };
+constexpr int kPlain = static_cast<int>(EntryMode::Plain);
+constexpr int kExponent = static_cast<int>(EntryMode::Exponent);
+constexpr int kRadicand = static_cast<int>(EntryMode::Radicand);
 
-const char* modeName(Mode mode) {
-  switch (mode) {
-    case kPlain: return "plain";
-    case kExponent: return "exponent";
-    case kDegree: return "degree";
-    case kRadicand: return "radicand";
-  }
-  return "";
+std::string label(EntryMode mode) {
+  std::ostringstream text;
+  text << mode;
+  return text.str();
 }
 
 // A started model whose current segment holds the huge answer, entered in
 // `mode`.
-void enterHugeAnswer(CalculatorScreenState& state, Mode mode) {
-  state.initState();
+void enterHugeAnswer(benchmark::State& bench, CalculatorScreenState& state,
+                     EntryMode mode) {
   state.pressSymbol(QStringLiteral("1"));
   state.pressEquals();
   state.pressClear();
   switch (mode) {
-    case kPlain: break;
-    case kExponent:
+    case EntryMode::Plain: break;
+    case EntryMode::Exponent:
       state.pressSymbol(QStringLiteral("2"));
       state.powFunction();
       break;
-    case kDegree: state.pressRoot(); break;
-    case kRadicand:
+    case EntryMode::RootDegree: state.pressRoot(); break;
+    case EntryMode::Radicand:
       state.pressRoot();
       state.pressRoot();
       break;
   }
   state.pressAnswer();
+  if (state.entryMode() != mode) bench.SkipWithError("not in the asked mode");
+  bench.SetLabel(label(mode));
 }
 
 void BM_SymbolAfterHugeAnswer(benchmark::State& bench) {
-  const Mode mode = static_cast<Mode>(bench.range(0));
+  const auto mode = static_cast<EntryMode>(bench.range(0));
   std::ostream noLine(nullptr);
   CalculatorScreenState state(noLine, &hugeAnswer);
-  enterHugeAnswer(state, mode);
+  enterHugeAnswer(bench, state, mode);
   const QString seven = QStringLiteral("7");
   for (auto _ : bench) {
     state.pressSymbol(seven);
     benchmark::DoNotOptimize(state.displayText().size());
   }
-  bench.SetLabel(modeName(mode));
 }
 
 void BM_DeleteAfterHugeAnswer(benchmark::State& bench) {
-  const Mode mode = static_cast<Mode>(bench.range(0));
+  const auto mode = static_cast<EntryMode>(bench.range(0));
   std::ostream noLine(nullptr);
   CalculatorScreenState state(noLine, &hugeAnswer);
-  enterHugeAnswer(state, mode);
+  enterHugeAnswer(bench, state, mode);
   for (auto _ : bench) {
     state.pressDelete();
     benchmark::DoNotOptimize(state.displayText().size());
   }
-  bench.SetLabel(modeName(mode));
 }
 
 void BM_SymbolAndDeleteWithSegmentLine(benchmark::State& bench) {
-  const Mode mode = static_cast<Mode>(bench.range(0));
+  const auto mode = static_cast<EntryMode>(bench.range(0));
   DiscardingBuffer discard;
   std::ostream discarded(&discard);
   CalculatorScreenState state(discarded, &hugeAnswer);
-  enterHugeAnswer(state, mode);
+  enterHugeAnswer(bench, state, mode);
   const QString seven = QStringLiteral("7");
   for (auto _ : bench) {
     state.pressSymbol(seven);
     state.pressDelete();
     benchmark::DoNotOptimize(state.displayText().size());
   }
-  bench.SetLabel(modeName(mode));
 }
 
 }  // namespace

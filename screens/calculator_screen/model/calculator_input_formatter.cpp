@@ -1,16 +1,18 @@
 #include "calculator_screen/model/calculator_input_formatter.h"
 
+#include "parser/notation.h"
+
 namespace {
 
 using Action = CalculatorInputFormatter::Action;
 using Command = CalculatorInputFormatter::Command;
 
-constexpr QStringView kSymbolCharacters = u"0123456789.+-*/%!";
-
 }  // namespace
 
 bool CalculatorInputFormatter::isSymbol(QChar c) {
-  return kSymbolCharacters.contains(c);
+  const char32_t u = c.unicode();
+  return notation::isDigit(u) || notation::isOperator(u) || u == U'.' ||
+         u == U'!';
 }
 
 Action CalculatorInputFormatter::forCharacter(QChar c) {

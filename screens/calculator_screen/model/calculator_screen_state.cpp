@@ -1,6 +1,7 @@
 #include "calculator_screen/model/calculator_screen_state.h"
 
 #include "calculator_screen/model/calculator_input_formatter.h"
+#include "parser/notation.h"
 #include "parser/parser.h"
 
 #include <utility>
@@ -8,12 +9,11 @@
 namespace {
 
 bool startsSegment(QChar symbol) {
-  return symbol == u'+' || symbol == u'-' || symbol == u'*' || symbol == u'/' ||
-         symbol == u'%';
+  return notation::isOperator(symbol.unicode());
 }
 
 bool isFailureText(const QString& text) {
-  return text == u"Syntax Error" || text == u"Math Error";
+  return notation::isFailureText(text.toStdString());
 }
 
 }  // namespace
@@ -25,7 +25,9 @@ CalculatorScreenState::CalculatorScreenState(std::ostream& log,
 CalculatorScreenState::CalculatorScreenState(std::ostream& log,
                                              Evaluator evaluate,
                                              DisplayHooks* hooks)
-    : log_(log), evaluate_(std::move(evaluate)), hooks_(hooks) {}
+    : log_(log), evaluate_(std::move(evaluate)), hooks_(hooks) {
+  initState();
+}
 
 void CalculatorScreenState::initState() {
   if (segments_.isEmpty()) {
@@ -34,13 +36,15 @@ void CalculatorScreenState::initState() {
   }
 }
 
-void CalculatorScreenState::setHooks(DisplayHooks* hooks) { hooks_ = hooks; }
+void CalculatorScreenState::attach(DisplayHooks& hooks) { hooks_ = &hooks; }
 
 void CalculatorScreenState::dispose() { hooks_ = nullptr; }
 
-void CalculatorScreenState::ensureStarted() { initState(); }
-
 QString& CalculatorScreenState::currentSegment() {
+  return segments_[segmentIndex_];
+}
+
+const QString& CalculatorScreenState::currentSegment() const {
   return segments_[segmentIndex_];
 }
 
@@ -54,15 +58,12 @@ void CalculatorScreenState::dropCurrentSegment() {
   --segmentIndex_;
 }
 
-bool CalculatorScreenState::inPlainEntry() const {
-  return !inExponent_ && !powerPending_ && !inRootDegree_ && radicandClosed_;
-}
-
 bool CalculatorScreenState::operandFinished() const {
   // DEL of the only character after an operator makes the operator's segment
   // current again; its operand is finished.
-  const QString& segment = segments_[segmentIndex_];
-  return inPlainEntry() && !segment.isEmpty() && startsSegment(segment.back());
+  const QString& segment = currentSegment();
+  return modes_.mode() == EntryMode::Plain && !segment.isEmpty() &&
+         startsSegment(segment.back());
 }
 
 void CalculatorScreenState::leaveFinishedOperand() {
@@ -77,8 +78,8 @@ void CalculatorScreenState::appendSymbol(const QString& symbol) {
   // Inside an exponent, a degree or a radicand an operator belongs to the
   // function; elsewhere it ends the operand, which the power button takes as
   // its base.
-  if (symbol.size() == 1 && startsSegment(symbol.front()) && !inExponent_ &&
-      !inRootDegree_ && radicandClosed_) {
+  if (symbol.size() == 1 && startsSegment(symbol.front()) &&
+      modes_.operatorsStartSegment()) {
     startSegment();
   }
 }
@@ -88,7 +89,6 @@ void CalculatorScreenState::pressSymbol(const QString& symbol) {
       !CalculatorInputFormatter::isSymbol(symbol.front())) {
     return;
   }
-  ensureStarted();
   leaveFinishedOperand();
   lastSymbol_ = symbol;
   appendSymbol(symbol);
@@ -96,12 +96,11 @@ void CalculatorScreenState::pressSymbol(const QString& symbol) {
 }
 
 void CalculatorScreenState::pressAnswer() {
-  ensureStarted();
   // A failure text is no value: ANS then enters nothing, as before the first
   // evaluation.
   lastSymbol_ = isFailureText(answerText_) ? QString() : answerText_;
   leaveFinishedOperand();
-  if (inPlainEntry() && lastSymbol_.startsWith(u'-')) {
+  if (modes_.mode() == EntryMode::Plain && lastSymbol_.startsWith(u'-')) {
     // The minus of a negative answer shows as a minus sign and counts as one:
     // after "2" it subtracts, and a power takes only the digits as its base.
     appendSymbol(QStringLiteral("-"));
@@ -113,13 +112,14 @@ void CalculatorScreenState::pressAnswer() {
 }
 
 void CalculatorScreenState::pressEquals() {
-  ensureStarted();
   QString expression = segments_.join(QString());
   if (expression.isEmpty()) return;  // nothing entered: keep the last result
   expressionText_ = std::move(expression);
   resultText_ =
       QString::fromStdString(evaluate_(expressionText_.toStdString()));
   answerText_ = resultText_;
+  // The segments, the display and the modes stay: what is typed after "="
+  // continues the same expression, by design.
 }
 
 void CalculatorScreenState::pressClear() {
@@ -128,13 +128,8 @@ void CalculatorScreenState::pressClear() {
   segmentIndex_ = 0;
   expressionText_.clear();
   resultText_.clear();
-  powerPending_ = false;
-  inExponent_ = false;
-  inRootDegree_ = false;
-  rootRequested_ = false;
-  inRadicand_ = false;
-  radicandClosed_ = true;
-  radicandOpenedByKey_ = false;
+  // The answer and the memory of a closed power survive C by design.
+  modes_.clear();
 }
 
 const QString& CalculatorScreenState::displayText() const {
@@ -150,15 +145,4 @@ const QStringList& CalculatorScreenState::segments() const { return segments_; }
 int CalculatorScreenState::segmentIndex() const { return segmentIndex_; }
 QString CalculatorScreenState::imageDir() const {
   return QStringLiteral("assets/images/");
-}
-
-bool CalculatorScreenState::powerPending() const { return powerPending_; }
-bool CalculatorScreenState::inExponent() const { return inExponent_; }
-bool CalculatorScreenState::powerClosed() const { return powerClosed_; }
-bool CalculatorScreenState::inRootDegree() const { return inRootDegree_; }
-bool CalculatorScreenState::rootRequested() const { return rootRequested_; }
-bool CalculatorScreenState::inRadicand() const { return inRadicand_; }
-bool CalculatorScreenState::radicandClosed() const { return radicandClosed_; }
-bool CalculatorScreenState::radicandOpenedByKey() const {
-  return radicandOpenedByKey_;
 }

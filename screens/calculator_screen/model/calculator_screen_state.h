@@ -9,6 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "calculator_screen/model/entry_modes.h"
+
+struct SegmentLayout;
+
 // What the model asks of the window: keep the end of the display in view and
 // give the display field the keyboard focus. Without a window (tests, the
 // benchmark) nobody listens and both are no-ops.
@@ -36,10 +40,11 @@ class CalculatorScreenState {
   CalculatorScreenState(std::ostream& log, Evaluator evaluate,
                         DisplayHooks* hooks = nullptr);
 
-  // Starts the expression with one empty segment. A handler run before it
-  // starts the expression itself.
+  // Starts the expression with one empty segment. The constructor already
+  // does; calling it again changes nothing.
   void initState();
-  void setHooks(DisplayHooks* hooks);
+  // Lets `hooks` hear the model's scroll and focus requests.
+  void attach(DisplayHooks& hooks);
   // The screen is going away: nothing is reported to the window any more.
   void dispose();
 
@@ -80,24 +85,17 @@ class CalculatorScreenState {
   // Prefix of every button image path.
   QString imageDir() const;
 
-  bool powerPending() const;
-  bool inExponent() const;
-  bool powerClosed() const;
-  bool inRootDegree() const;
-  bool rootRequested() const;
-  bool inRadicand() const;
-  bool radicandClosed() const;
-  // True while the radicand being entered was opened by the right-arrow key.
-  bool radicandOpenedByKey() const;
+  // The entry-mode flags and the mode they stand for.
+  const EntryModes& modes() const { return modes_; }
+  EntryMode entryMode() const { return modes_.mode(); }
 
  private:
   // Segment list.
-  void ensureStarted();
-  bool inPlainEntry() const;
   bool operandFinished() const;
   void leaveFinishedOperand();
   void appendSymbol(const QString& symbol);
   QString& currentSegment();
+  const QString& currentSegment() const;
   void startSegment();
   void dropCurrentSegment();
 
@@ -107,12 +105,13 @@ class CalculatorScreenState {
   void moveSymbolIntoRadicand();
   void openRoot();
   void splitOffWithTimes();
-  void advanceEntryFlags();
   void revealDisplayEnd();
   void writeSegmentLine();
 
   // Power entry.
-  void closeOrCancelPower();
+  bool powerRefused(const SegmentLayout& layout) const;
+  QString splitOffAfterForm(const SegmentLayout& layout);
+  void finishPowerSegment();
 
   // Root entry: the radicand opens after the degree and closes with ")".
   void openRadicand(bool byKey);
@@ -122,24 +121,19 @@ class CalculatorScreenState {
   void removeLastSymbol();
   qsizetype shownLengthFrom(int first) const;
 
-  std::ostream& log_;
-  Evaluator evaluate_;
-  DisplayHooks* hooks_;
+  std::ostream& log_;    // receives the segment lines
+  Evaluator evaluate_;   // turns the evaluation text into a result
+  DisplayHooks* hooks_;  // the window, or null without one
 
-  QString displayText_;
-  QString resultText_;
-  QString lastSymbol_;
-  QString expressionText_;
-  QString answerText_;
+  QString displayText_;     // what the display field shows; built beside the
+                            // segments, never derived from them
+  QString resultText_;      // the result line; set by "=", emptied by C
+  QString lastSymbol_;      // the symbol (or answer) entered last; read by
+                            // the display update only
+  QString expressionText_;  // the text "=" evaluated last; emptied by C
+  QString answerText_;      // what "=" returned last; ANS enters it, C keeps it
 
-  bool powerPending_ = false;
-  bool inExponent_ = false;
-  bool powerClosed_ = false;
-  bool inRootDegree_ = false;
-  bool rootRequested_ = false;
-  bool inRadicand_ = false;
-  bool radicandClosed_ = true;
-  bool radicandOpenedByKey_ = false;
+  EntryModes modes_;  // which part of the expression symbols go to
 
   // While a paste runs, its display updates leave the segment line to the
   // end of the paste: one line per character would grow with the square of
@@ -147,6 +141,8 @@ class CalculatorScreenState {
   bool deferSegmentLine_ = false;
   bool segmentLinePending_ = false;
 
+  // The entered expression: their concatenation is the evaluation text.
+  // Never empty; entry goes to the last one, at `segmentIndex_`.
   QStringList segments_;
   int segmentIndex_ = 0;
 };

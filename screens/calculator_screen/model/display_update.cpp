@@ -12,21 +12,24 @@
 
 void CalculatorScreenState::scrollControlling() {
   // Radicand entry: the symbol shows as entered and moves in front of ";".
-  if (!radicandClosed_) {
+  if (!modes_.radicandClosed()) {
     displayText_.append(lastSymbol_);
     moveSymbolIntoRadicand();
   }
   // Degree entry: the symbol shows as a superscript.
-  if (inRootDegree_) displayText_.append(toSuperscript(lastSymbol_));
-  if (rootRequested_) openRoot();
-  if (!inExponent_ && !powerPending_ && radicandClosed_ && !inRootDegree_) {
+  if (modes_.inRootDegree()) displayText_.append(toSuperscript(lastSymbol_));
+  if (modes_.rootRequested()) openRoot();
+  // Plain entry shows the symbol as entered, exponent entry as a superscript.
+  // The press that opens a power (pending, not yet in the exponent) shows
+  // nothing: the symbol entered last is already on the display.
+  if (modes_.mode() == EntryMode::Plain) {
     displayText_.append(lastSymbol_);
-  } else if (inExponent_ && powerPending_ && radicandClosed_ &&
-             !inRootDegree_) {
+  } else if (modes_.inExponent() && modes_.powerPending() &&
+             modes_.radicandClosed() && !modes_.inRootDegree()) {
     displayText_.append(toSuperscript(lastSymbol_));
   }
   revealDisplayEnd();
-  advanceEntryFlags();
+  modes_.settleAfterDisplayUpdate();
   writeSegmentLine();
 }
 
@@ -43,18 +46,15 @@ void CalculatorScreenState::moveSymbolIntoRadicand() {
 }
 
 void CalculatorScreenState::openRoot() {
-  inRootDegree_ = true;
   // A root after a closed root or after a power starts a segment of its own,
-  // joined to the previous one by "*".
+  // joined to the previous one by "*". The root button is refused in exponent
+  // and radicand entry, so a root segment here is always a closed root.
   const SegmentLayout::Kind kind = SegmentLayout::of(currentSegment()).kind;
-  if (kind == SegmentLayout::Kind::Root && !inExponent_ && !powerPending_ &&
-      radicandClosed_) {
-    splitOffWithTimes();
-  } else if (kind == SegmentLayout::Kind::Power) {
+  if (kind == SegmentLayout::Kind::Root || kind == SegmentLayout::Kind::Power) {
     splitOffWithTimes();
   }
   currentSegment().append(u"root(;");
-  rootRequested_ = false;
+  modes_.openRootDegree();
 }
 
 void CalculatorScreenState::splitOffWithTimes() {
@@ -63,18 +63,14 @@ void CalculatorScreenState::splitOffWithTimes() {
   displayText_.append(u'*');
 }
 
-void CalculatorScreenState::advanceEntryFlags() {
-  if (powerClosed_ && !inRootDegree_) inExponent_ = false;
-  if (powerPending_ && !inRootDegree_) inExponent_ = true;
-  if (inRadicand_) radicandClosed_ = false;
-}
-
 void CalculatorScreenState::revealDisplayEnd() {
   if (hooks_ == nullptr) return;
   hooks_->scrollDisplayToEnd();
   hooks_->focusDisplay();
 }
 
+// One line per display update, by design: whoever reads standard output
+// sees every step of the entry, not only the changes.
 void CalculatorScreenState::writeSegmentLine() {
   if (deferSegmentLine_) {
     segmentLinePending_ = true;

@@ -48,13 +48,11 @@ void CalculatorScreenState::pressEnter() { pressEquals(); }
 void CalculatorScreenState::pressBackspace() { deleteSymbol(true); }
 
 void CalculatorScreenState::pressRightArrow() {
-  ensureStarted();
-  if (inExponent_) closeOrCancelPower();
-  inExponent_ = false;
-  powerPending_ = false;
-  if (!radicandClosed_) {
+  if (modes_.inExponent()) finishPowerSegment();
+  modes_.leavePower();
+  if (!modes_.radicandClosed()) {
     closeRadicand();
-  } else if (inRootDegree_) {
+  } else if (modes_.inRootDegree()) {
     openRadicand(true);  // one press ends the degree and opens the radicand
   }
   revealDisplayEnd();

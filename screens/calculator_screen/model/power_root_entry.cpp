@@ -1,58 +1,58 @@
 // The power button (`powFunction`) and the root button.
 
 #include "calculator_screen/model/calculator_screen_state.h"
-
 #include "calculator_screen/model/segment_layout.h"
 
+bool CalculatorScreenState::powerRefused(const SegmentLayout& layout) const {
+  // Functions never nest, a power needs a base, and right after a closed
+  // function there is no base yet.
+  if (modes_.inRootDegree() || !modes_.radicandClosed()) return true;
+  if (currentSegment().isEmpty() || operandFinished()) return true;
+  return layout.kind != SegmentLayout::Kind::Plain && !modes_.inExponent() &&
+         !layout.hasTail();
+}
+
+QString CalculatorScreenState::splitOffAfterForm(const SegmentLayout& layout) {
+  // The characters typed after a closed power or root become an operand of
+  // their own: the form keeps its segment, closed with ")*", and the
+  // characters move to a new segment; the display shows the "*" in front of
+  // them.
+  QString& segment = currentSegment();
+  QString tail = segment.mid(layout.close + 1);
+  displayText_.insert(displayText_.size() - tail.size(), u'*');
+  segment.truncate(layout.close);
+  segment.append(u")*");
+  startSegment();
+  return tail;
+}
+
 void CalculatorScreenState::powFunction() {
-  ensureStarted();
-  // Refused inside a root, on an empty operand and right after a closed
-  // function: functions never nest and a power needs a base.
-  if (inRootDegree_ || !radicandClosed_) return;
-  if (currentSegment().isEmpty() || operandFinished()) return;
   SegmentLayout layout = SegmentLayout::of(currentSegment());
-  if (layout.kind != SegmentLayout::Kind::Plain && !inExponent_ &&
-      (!layout.closed() || layout.close == currentSegment().size() - 1)) {
-    return;
-  }
+  if (powerRefused(layout)) return;
 
-  // After a closed root the characters typed since are the base; the root
-  // keeps its own segment and a "*" joins the two.
-  QString rootSplitBase;
+  // After a closed root the characters typed since are the base.
+  QString base;
   if (layout.kind == SegmentLayout::Kind::Root) {
-    QString& segment = currentSegment();
-    rootSplitBase = segment.mid(layout.close + 1);
-    displayText_.insert(displayText_.size() - rootSplitBase.size(), u'*');
-    segment.truncate(layout.close);
-    segment.append(u")*");
-    startSegment();
+    base = splitOffAfterForm(layout);
   }
 
-  if (inExponent_) {
-    closeOrCancelPower();
-    powerClosed_ = true;
+  if (modes_.inExponent()) {
+    finishPowerSegment();
+    modes_.closePower();
   } else {
-    powerPending_ = true;
-    QString base;
+    modes_.openPower();
     layout = SegmentLayout::of(currentSegment());
     if (layout.kind == SegmentLayout::Kind::Power) {
-      // A closed power followed by more characters: those characters are the
-      // new base, in a segment of their own after "*".
-      QString& segment = currentSegment();
-      base = segment.mid(layout.close + 1);
-      segment.truncate(layout.close);
-      segment.append(u")*");
-      startSegment();
-      displayText_.insert(displayText_.size() - base.size(), u'*');
+      base.prepend(splitOffAfterForm(layout));
     } else {
-      base = currentSegment();
+      base.prepend(currentSegment());
     }
-    currentSegment() = QStringLiteral("pow(") + base + rootSplitBase + u';';
+    currentSegment() = QStringLiteral("pow(") + base + u';';
   }
   scrollControlling();
 }
 
-void CalculatorScreenState::closeOrCancelPower() {
+void CalculatorScreenState::finishPowerSegment() {
   QString& segment = currentSegment();
   const qsizetype separator = segment.indexOf(u';');
   const bool hasExponent = separator >= 0 && separator + 1 < segment.size() &&
@@ -64,41 +64,33 @@ void CalculatorScreenState::closeOrCancelPower() {
     segment.remove(QStringLiteral("pow("));
     segment.remove(u';');
   }
-  powerPending_ = false;
 }
 
 void CalculatorScreenState::pressRoot() {
-  ensureStarted();
-  if (inExponent_ || powerPending_) return;
-  if (!radicandClosed_) {
+  if (modes_.inExponent() || modes_.powerPending()) return;
+  if (!modes_.radicandClosed()) {
     // Third press: the radicand is closed.
     closeRadicand();
     revealDisplayEnd();
-  } else if (inRootDegree_) {
+  } else if (modes_.inRootDegree()) {
     // Second press: the degree is done, the radicand opens.
     openRadicand(false);
     revealDisplayEnd();
   } else {
     // First press: the display update opens the root and its degree entry.
     leaveFinishedOperand();
-    rootRequested_ = true;
+    modes_.requestRoot();
     scrollControlling();
   }
 }
 
 void CalculatorScreenState::openRadicand(bool byKey) {
-  inRootDegree_ = false;
-  rootRequested_ = false;
-  inRadicand_ = true;
-  radicandClosed_ = false;
-  radicandOpenedByKey_ = byKey;
+  modes_.openRadicand(byKey);
   displayText_.append(u"\u221A(");
 }
 
 void CalculatorScreenState::closeRadicand() {
   currentSegment().append(u')');
   displayText_.append(u')');
-  inRadicand_ = false;
-  radicandClosed_ = true;
-  radicandOpenedByKey_ = false;
+  modes_.closeRadicand();
 }

@@ -4,6 +4,7 @@
 
 SegmentLayout SegmentLayout::of(QStringView segment) {
   SegmentLayout layout;
+  layout.length = segment.size();
   // "(" enters a segment only as part of a function name, so the first "("
   // finds the form.
   const qsizetype open = segment.indexOf(u'(');

@@ -15,10 +15,13 @@ struct SegmentLayout {
   qsizetype open = -1;       // index of the form's "("
   qsizetype separator = -1;  // index of the form's ";", -1 if none
   qsizetype close = -1;      // index of the form's ")", -1 while open
+  qsizetype length = 0;      // the whole segment's length
 
   static SegmentLayout of(QStringView segment);
 
   bool closed() const { return close >= 0; }
+  // The form is closed and characters were typed after its ")".
+  bool hasTail() const { return closed() && close < length - 1; }
 };
 
 // How many characters the display shows for `segment`. Plain characters,

@@ -10,7 +10,6 @@
 void CalculatorScreenState::pressDelete() { deleteSymbol(false); }
 
 void CalculatorScreenState::deleteSymbol(bool /*fromKeyboard*/) {
-  ensureStarted();
   if (segments_.front().isEmpty()) return;  // nothing entered
   // Deletion changes at most the current segment and the one before it, and
   // what those show only loses characters at its end: cut the display by the
@@ -24,7 +23,8 @@ void CalculatorScreenState::deleteSymbol(bool /*fromKeyboard*/) {
 qsizetype CalculatorScreenState::shownLengthFrom(int first) const {
   qsizetype shown = 0;
   for (int i = first; i <= segmentIndex_; ++i) {
-    shown += visibleLength(segments_[i], i == segmentIndex_ && inRootDegree_);
+    shown += visibleLength(segments_[i],
+                           i == segmentIndex_ && modes_.inRootDegree());
   }
   return shown;
 }
@@ -52,8 +52,7 @@ void CalculatorScreenState::removeLastSymbol() {
         // The hidden ")" goes with the exponent's last character and
         // exponent entry resumes.
         segment.chop(2);
-        inExponent_ = true;
-        powerPending_ = true;
+        modes_.resumeExponent();
         return;
       }
       if (layout.separator < 0) return;
@@ -63,12 +62,11 @@ void CalculatorScreenState::removeLastSymbol() {
       // base's last character): the power becomes its bare base.
       segment.remove(0, 4);
       segment.chop(1);
-      inExponent_ = false;
-      powerPending_ = false;
+      modes_.leavePower();
       return;
 
     case SegmentLayout::Kind::Root: {
-      if (layout.closed() && layout.close < segment.size() - 1) {
+      if (layout.hasTail()) {
         // Characters after a closed root go one by one before the root.
         segment.chop(1);
         return;
@@ -78,17 +76,13 @@ void CalculatorScreenState::removeLastSymbol() {
       if (radicandEmpty) {
         // A root without a radicand goes as a whole, degree included.
         segment.truncate(layout.formStart);
-        inRootDegree_ = false;
-        rootRequested_ = false;
-        inRadicand_ = false;
-        radicandOpenedByKey_ = false;
-        radicandClosed_ = true;
+        modes_.dropRoot();
         return;
       }
       if (layout.closed()) {
         // Radicand entry resumes.
         segment.chop(1);
-        radicandClosed_ = false;
+        modes_.reopenRadicand();
         return;
       }
       segment.remove(layout.separator - 1, 1);

@@ -14,22 +14,28 @@ namespace {
 TEST(DisplayUpdate, WorkedExamples) {
   expectEntries({
       {"1 2 3", {"123"}, "123"},
-      {"2 pow 3", {"pow(2;3"}, "2³", Mode::Exponent},
-      {"root 3", {"root(;3"}, "³", Mode::Degree},
-      {"root 3 root 8", {"root(8;3"}, "³√(8", Mode::Radicand},
-      {"root 3 root 8 1", {"root(81;3"}, "³√(81", Mode::Radicand},
-      {"root 3 root 8 +", {"root(8+;3"}, "³√(8+", Mode::Radicand},
-      {"5 root", {"5root(;"}, "5", Mode::Degree},
-      {"5 pow 2 pow root", {"pow(5;2)*", "root(;"}, "5²*", Mode::Degree},
+      {"2 pow 3", {"pow(2;3"}, "2³", EntryMode::Exponent},
+      {"root 3", {"root(;3"}, "³", EntryMode::RootDegree},
+      {"root 3 root 8", {"root(8;3"}, "³√(8", EntryMode::Radicand},
+      {"root 3 root 8 1", {"root(81;3"}, "³√(81", EntryMode::Radicand},
+      {"root 3 root 8 +", {"root(8+;3"}, "³√(8+", EntryMode::Radicand},
+      {"5 root", {"5root(;"}, "5", EntryMode::RootDegree},
+      {"5 pow 2 pow root",
+       {"pow(5;2)*", "root(;"},
+       "5²*",
+       EntryMode::RootDegree},
       {"root 3 root 8 root root",
        {"root(8;3)*", "root(;"},
        "³√(8)*",
-       Mode::Degree},
-      {"2 pow 3 pow 4 root", {"pow(2;3)4*", "root(;"}, "2³4*", Mode::Degree},
+       EntryMode::RootDegree},
+      {"2 pow 3 pow 4 root",
+       {"pow(2;3)4*", "root(;"},
+       "2³4*",
+       EntryMode::RootDegree},
       // Exponent and degree characters that have no superscript pass as they
       // are.
       {"2 pow . * / % ! pow", {"pow(2;.*/%!)"}, "2.*/%!"},
-      {"root + - 1 !", {"root(;+-1!"}, "⁺⁻¹!", Mode::Degree},
+      {"root + - 1 !", {"root(;+-1!"}, "⁺⁻¹!", EntryMode::RootDegree},
   });
 }
 

@@ -8,23 +8,6 @@ void PrintTo(const QString& text, std::ostream* os) {
   *os << '"' << text.toStdString() << '"';
 }
 
-std::ostream& operator<<(std::ostream& os, Mode mode) {
-  switch (mode) {
-    case Mode::Plain: return os << "plain";
-    case Mode::Exponent: return os << "exponent";
-    case Mode::Degree: return os << "degree";
-    case Mode::Radicand: return os << "radicand";
-  }
-  return os;
-}
-
-Mode modeOf(const CalculatorScreenState& state) {
-  if (state.inExponent() || state.powerPending()) return Mode::Exponent;
-  if (state.inRootDegree()) return Mode::Degree;
-  if (!state.radicandClosed()) return Mode::Radicand;
-  return Mode::Plain;
-}
-
 namespace {
 
 void pressKey(CalculatorScreenState& state, int key,
@@ -146,16 +129,18 @@ std::vector<std::string> toStd(const QStringList& list) {
 std::string toStd(const QString& text) { return text.toStdString(); }
 
 Snapshot Snapshot::of(const CalculatorScreenState& state) {
-  return {toStd(state.segments()),
-          state.segmentIndex(),
-          toStd(state.displayText()),
-          toStd(state.resultText()),
-          toStd(state.answerText()),
-          toStd(state.lastSymbol()),
-          toStd(state.expressionText()),
-          {state.powerPending(), state.inExponent(), state.powerClosed(),
-           state.inRootDegree(), state.rootRequested(), state.inRadicand(),
-           state.radicandClosed(), state.radicandOpenedByKey()}};
+  return {
+      toStd(state.segments()),
+      state.segmentIndex(),
+      toStd(state.displayText()),
+      toStd(state.resultText()),
+      toStd(state.answerText()),
+      toStd(state.lastSymbol()),
+      toStd(state.expressionText()),
+      {state.modes().powerPending(), state.modes().inExponent(),
+       state.modes().powerClosed(), state.modes().inRootDegree(),
+       state.modes().rootRequested(), state.modes().inRadicand(),
+       state.modes().radicandClosed(), state.modes().radicandOpenedByKey()}};
 }
 
 void PrintTo(const Snapshot& s, std::ostream* os) {
@@ -192,7 +177,7 @@ void expectEntries(const std::vector<EntryCase>& cases) {
     h.run(c.sequence);
     EXPECT_EQ(h.segments(), c.segments);
     EXPECT_EQ(h.display(), c.display);
-    EXPECT_EQ(modeOf(h.state), c.mode);
+    EXPECT_EQ(h.state.entryMode(), c.mode);
     EXPECT_EQ(h.state.segmentIndex(),
               static_cast<int>(h.state.segments().size()) - 1);
   }
@@ -207,6 +192,6 @@ void expectWalk(const std::string& start, const std::vector<Step>& steps) {
     h.run(step.press);
     EXPECT_EQ(h.segments(), step.segments);
     EXPECT_EQ(h.display(), step.display);
-    EXPECT_EQ(modeOf(h.state), step.mode);
+    EXPECT_EQ(h.state.entryMode(), step.mode);
   }
 }

@@ -17,11 +17,6 @@
 
 void PrintTo(const QString& text, std::ostream* os);
 
-// Entry mode, told from the flags.
-enum class Mode { Plain, Exponent, Degree, Radicand };
-std::ostream& operator<<(std::ostream& os, Mode mode);
-Mode modeOf(const CalculatorScreenState& state);
-
 // Plays a space-separated sequence:
 //   "0".."9" "." "!" "+" "-" "*" "/" "%"   symbol buttons
 //   "ANS" "C" "=" "pow" "root" "DEL"        the other buttons
@@ -78,7 +73,7 @@ struct EntryCase {
   std::string sequence;
   std::vector<std::string> segments;
   std::string display;
-  Mode mode = Mode::Plain;
+  EntryMode mode = EntryMode::Plain;
 };
 
 // Plays every case on a fresh model and checks what it leaves.
@@ -97,7 +92,7 @@ struct Step {
   std::string press;
   std::vector<std::string> segments;
   std::string display;
-  Mode mode = Mode::Plain;
+  EntryMode mode = EntryMode::Plain;
 };
 
 // Plays `start` on a fresh model, then each step in turn, checking the state

@@ -93,7 +93,7 @@ TEST(KeyboardInput, OtherKeysDoNothing) {
       RecordingHooks hooks;
       Harness h;
       h.run(entered);
-      h.state.setHooks(&hooks);
+      h.state.attach(hooks);
       const Snapshot before = Snapshot::of(h.state);
       const auto lines = h.logLines().size();
       EXPECT_FALSE(
@@ -111,13 +111,13 @@ TEST(KeyboardInput, RightArrowMovesPowerAndRootEntryOn) {
              {{"Right", {"pow(2;3)"}, "2³"}, {"4", {"pow(2;3)4"}, "2³4"}});
   expectWalk("2 pow", {{"Right", {"2"}, "2"}, {"3", {"23"}, "23"}});
   // One press ends the degree and opens the radicand, the next closes it.
-  expectWalk("root 3", {{"Right", {"root(;3"}, "³√(", Mode::Radicand},
-                        {"8", {"root(8;3"}, "³√(8", Mode::Radicand},
+  expectWalk("root 3", {{"Right", {"root(;3"}, "³√(", EntryMode::Radicand},
+                        {"8", {"root(8;3"}, "³√(8", EntryMode::Radicand},
                         {"Right", {"root(8;3)"}, "³√(8)"},
                         {"Right", {"root(8;3)"}, "³√(8)"},
                         {"5", {"root(8;3)5"}, "³√(8)5"}});
-  expectWalk("root", {{"Right", {"root(;"}, "√(", Mode::Radicand},
-                      {"9", {"root(9;"}, "√(9", Mode::Radicand},
+  expectWalk("root", {{"Right", {"root(;"}, "√(", EntryMode::Radicand},
+                      {"9", {"root(9;"}, "√(9", EntryMode::Radicand},
                       {"Right", {"root(9;)"}, "√(9)"}});
   expectWalk("root Right", {{"Right", {"root(;)"}, "√()"}});
   // The root button and the right arrow take turns.
@@ -130,24 +130,24 @@ TEST(KeyboardInput, RightArrowMovesPowerAndRootEntryOn) {
 TEST(KeyboardInput, RightArrowFlags) {
   Harness h;
   h.run("2 pow 3 Right");
-  EXPECT_FALSE(h.state.powerPending());
-  EXPECT_FALSE(h.state.inExponent());
+  EXPECT_FALSE(h.state.modes().powerPending());
+  EXPECT_FALSE(h.state.modes().inExponent());
 
   h.run("C root 3 Right");
-  EXPECT_FALSE(h.state.inRootDegree());
-  EXPECT_FALSE(h.state.rootRequested());
-  EXPECT_TRUE(h.state.inRadicand());
-  EXPECT_FALSE(h.state.radicandClosed());
-  EXPECT_TRUE(h.state.radicandOpenedByKey());
+  EXPECT_FALSE(h.state.modes().inRootDegree());
+  EXPECT_FALSE(h.state.modes().rootRequested());
+  EXPECT_TRUE(h.state.modes().inRadicand());
+  EXPECT_FALSE(h.state.modes().radicandClosed());
+  EXPECT_TRUE(h.state.modes().radicandOpenedByKey());
 
   h.run("8 Right");
-  EXPECT_FALSE(h.state.inRadicand());
-  EXPECT_TRUE(h.state.radicandClosed());
-  EXPECT_FALSE(h.state.radicandOpenedByKey());
+  EXPECT_FALSE(h.state.modes().inRadicand());
+  EXPECT_TRUE(h.state.modes().radicandClosed());
+  EXPECT_FALSE(h.state.modes().radicandOpenedByKey());
 
   // A radicand opened by the root button is not one opened by the key.
   h.run("C root 3 root");
-  EXPECT_FALSE(h.state.radicandOpenedByKey());
+  EXPECT_FALSE(h.state.modes().radicandOpenedByKey());
   // Nothing is printed by the right arrow.
   const auto lines = h.logLines().size();
   h.run("Right Right");

@@ -9,17 +9,20 @@ namespace {
 TEST(PowerEntry, StateTransitions) {
   expectEntries({
       {"pow", {""}, ""},
-      {"1 2 pow", {"pow(12;"}, "12", Mode::Exponent},
-      {"2 ! pow", {"pow(2!;"}, "2!", Mode::Exponent},
-      {"2 pow 3 pow 4 pow", {"pow(2;3)*", "pow(4;"}, "2³*4", Mode::Exponent},
+      {"1 2 pow", {"pow(12;"}, "12", EntryMode::Exponent},
+      {"2 ! pow", {"pow(2!;"}, "2!", EntryMode::Exponent},
+      {"2 pow 3 pow 4 pow",
+       {"pow(2;3)*", "pow(4;"},
+       "2³*4",
+       EntryMode::Exponent},
       {"root 3 root 8 root 2 pow",
        {"root(8;3)*", "pow(2;"},
        "³√(8)*2",
-       Mode::Exponent},
+       EntryMode::Exponent},
       {"5 root 3 root 8 root 2 1 pow",
        {"5root(8;3)*", "pow(21;"},
        "5³√(8)*21",
-       Mode::Exponent},
+       EntryMode::Exponent},
       {"2 pow 3 pow", {"pow(2;3)"}, "2³"},
       {"2 pow pow", {"2"}, "2"},
       {"2 pow pow 3", {"23"}, "23"},
@@ -30,7 +33,7 @@ TEST(PowerEntry, StateTransitions) {
       {"2 pow 3 pow 4 pow 5",
        {"pow(2;3)*", "pow(4;5"},
        "2³*4⁵",
-       Mode::Exponent},
+       EntryMode::Exponent},
   });
 }
 
@@ -57,7 +60,7 @@ TEST(PowerAndRootEntry, RefusedPressesChangeNothing) {
     SCOPED_TRACE(std::string(c.entered) + " | " + c.press);
     RecordingHooks hooks;
     Harness h;
-    h.state.setHooks(&hooks);
+    h.state.attach(hooks);
     h.run(c.entered);
     const Snapshot before = Snapshot::of(h.state);
     const auto lines = h.logLines().size();
@@ -72,17 +75,17 @@ TEST(PowerAndRootEntry, RefusedPressesChangeNothing) {
 TEST(PowerEntry, FlagsFollowOpeningAndClosing) {
   Harness h;
   h.run("2 pow");
-  EXPECT_TRUE(h.state.powerPending());
-  EXPECT_TRUE(h.state.inExponent());
-  EXPECT_FALSE(h.state.powerClosed());
+  EXPECT_TRUE(h.state.modes().powerPending());
+  EXPECT_TRUE(h.state.modes().inExponent());
+  EXPECT_FALSE(h.state.modes().powerClosed());
   h.run("3 pow");
-  EXPECT_FALSE(h.state.powerPending());
-  EXPECT_FALSE(h.state.inExponent());
-  EXPECT_TRUE(h.state.powerClosed());
+  EXPECT_FALSE(h.state.modes().powerPending());
+  EXPECT_FALSE(h.state.modes().inExponent());
+  EXPECT_TRUE(h.state.modes().powerClosed());
   // powerClosed stays, also through C.
   h.run("C 4 pow");
-  EXPECT_TRUE(h.state.powerClosed());
-  EXPECT_TRUE(h.state.inExponent());
+  EXPECT_TRUE(h.state.modes().powerClosed());
+  EXPECT_TRUE(h.state.modes().inExponent());
   // An operator in exponent entry belongs to the exponent.
   h.run("+");
   EXPECT_EQ(h.segments(), std::vector<std::string>{"pow(4;+"});
@@ -107,7 +110,7 @@ TEST(RootEntry, WorkedExamples) {
       {"root 3 root root", {"root(;3)"}, "³√()"},
       {"root root root", {"root(;)"}, "√()"},
       {"root 1 2 root 6 4 root 5", {"root(64;12)5"}, "¹²√(64)5"},
-      {"2 pow root", {"pow(2;"}, "2", Mode::Exponent},  // refused
+      {"2 pow root", {"pow(2;"}, "2", EntryMode::Exponent},  // refused
   });
 }
 
@@ -116,15 +119,15 @@ TEST(RootEntry, StepByStep) {
     const char* press;
     std::vector<std::string> segments;
     const char* display;
-    Mode mode;
+    EntryMode mode;
     bool inRadicand;
   };
   const Step steps[] = {
-      {"root", {"root(;"}, "", Mode::Degree, false},
-      {"3", {"root(;3"}, "³", Mode::Degree, false},
-      {"root", {"root(;3"}, "³√(", Mode::Radicand, true},
-      {"8", {"root(8;3"}, "³√(8", Mode::Radicand, true},
-      {"root", {"root(8;3)"}, "³√(8)", Mode::Plain, false},
+      {"root", {"root(;"}, "", EntryMode::RootDegree, false},
+      {"3", {"root(;3"}, "³", EntryMode::RootDegree, false},
+      {"root", {"root(;3"}, "³√(", EntryMode::Radicand, true},
+      {"8", {"root(8;3"}, "³√(8", EntryMode::Radicand, true},
+      {"root", {"root(8;3)"}, "³√(8)", EntryMode::Plain, false},
   };
   Harness h;
   for (const Step& step : steps) {
@@ -132,9 +135,9 @@ TEST(RootEntry, StepByStep) {
     h.run(step.press);
     EXPECT_EQ(h.segments(), step.segments);
     EXPECT_EQ(h.display(), step.display);
-    EXPECT_EQ(modeOf(h.state), step.mode);
-    EXPECT_EQ(h.state.inRadicand(), step.inRadicand);
-    EXPECT_FALSE(h.state.rootRequested());
+    EXPECT_EQ(h.state.entryMode(), step.mode);
+    EXPECT_EQ(h.state.modes().inRadicand(), step.inRadicand);
+    EXPECT_FALSE(h.state.modes().rootRequested());
   }
 }
 

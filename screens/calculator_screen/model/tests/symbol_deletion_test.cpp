@@ -25,8 +25,8 @@ TEST(SymbolDeletion, Cases) {
       // an empty segment takes the operator before it along
       {"5 + DEL", {"5"}, "5"},
       // powers
-      {"5 pow 2 3 pow DEL", {"pow(5;2"}, "5²", Mode::Exponent},
-      {"5 pow 2 3 DEL", {"pow(5;2"}, "5²", Mode::Exponent},
+      {"5 pow 2 3 pow DEL", {"pow(5;2"}, "5²", EntryMode::Exponent},
+      {"5 pow 2 3 DEL", {"pow(5;2"}, "5²", EntryMode::Exponent},
       {"5 pow 2 DEL", {"5"}, "5"},
       {"1 2 pow DEL", {"1"}, "1"},
       {"5 pow 2 pow 3 DEL", {"pow(5;2)"}, "5²"},
@@ -39,9 +39,9 @@ TEST(SymbolDeletion, Cases) {
       {"5 root 3 DEL", {"5"}, "5"},
       {"root root 9 root + root 3 root DEL", {"root(9;)+", ""}, "√(9)+"},
       // a root with a radicand
-      {"root 3 root 8 root DEL", {"root(8;3"}, "³√(8", Mode::Radicand},
+      {"root 3 root 8 root DEL", {"root(8;3"}, "³√(8", EntryMode::Radicand},
       {"root 3 root 8 root 5 DEL", {"root(8;3)"}, "³√(8)"},
-      {"root 3 root 8 1 DEL", {"root(8;3"}, "³√(8", Mode::Radicand},
+      {"root 3 root 8 1 DEL", {"root(8;3"}, "³√(8", EntryMode::Radicand},
       // plain
       {"1 2 . 5 DEL", {"12."}, "12."},
       // The display loses exactly what the deleted symbols showed, also
@@ -59,18 +59,18 @@ TEST(SymbolDeletion, WorkedSequences) {
                        {"DEL", {"5"}, "5"},
                        {"DEL", {""}, ""},
                        {"DEL", {""}, ""}});
-  expectWalk("5 pow 2 pow", {{"DEL", {"pow(5;"}, "5", Mode::Exponent},
-                             {"3", {"pow(5;3"}, "5³", Mode::Exponent},
+  expectWalk("5 pow 2 pow", {{"DEL", {"pow(5;"}, "5", EntryMode::Exponent},
+                             {"3", {"pow(5;3"}, "5³", EntryMode::Exponent},
                              {"pow", {"pow(5;3)"}, "5³"}});
-  expectWalk("5 pow 2 pow",
-             {{"DEL", {"pow(5;"}, "5", Mode::Exponent}, {"DEL", {""}, ""}});
+  expectWalk("5 pow 2 pow", {{"DEL", {"pow(5;"}, "5", EntryMode::Exponent},
+                             {"DEL", {""}, ""}});
   expectWalk("root 3 root 8 root",
-             {{"DEL", {"root(8;3"}, "³√(8", Mode::Radicand},
-              {"1", {"root(81;3"}, "³√(81", Mode::Radicand},
+             {{"DEL", {"root(8;3"}, "³√(8", EntryMode::Radicand},
+              {"1", {"root(81;3"}, "³√(81", EntryMode::Radicand},
               {"root", {"root(81;3)"}, "³√(81)"}});
   expectWalk("root 3 root 8 root",
-             {{"DEL", {"root(8;3"}, "³√(8", Mode::Radicand},
-              {"DEL", {"root(;3"}, "³√(", Mode::Radicand},
+             {{"DEL", {"root(8;3"}, "³√(8", EntryMode::Radicand},
+              {"DEL", {"root(;3"}, "³√(", EntryMode::Radicand},
               {"DEL", {""}, ""}});
   // A digit after deleting an operator joins the operand before it.
   expectWalk("5 +", {{"DEL", {"5"}, "5"}, {"4", {"54"}, "54"}});
@@ -81,10 +81,10 @@ TEST(SymbolDeletion, WorkedSequences) {
                                       {"DEL", {""}, ""}});
   // Deleting back across a split.
   expectWalk("1 2 pow 3 pow 4 pow 5 pow",
-             {{"DEL", {"pow(12;3)*", "pow(4;"}, "12³*4", Mode::Exponent},
+             {{"DEL", {"pow(12;3)*", "pow(4;"}, "12³*4", EntryMode::Exponent},
               {"DEL", {"pow(12;3)*", ""}, "12³*"},
               {"DEL", {"pow(12;3)"}, "12³"},
-              {"DEL", {"pow(12;"}, "12", Mode::Exponent},
+              {"DEL", {"pow(12;"}, "12", EntryMode::Exponent},
               {"DEL", {"1"}, "1"}});
 }
 
@@ -95,20 +95,20 @@ TEST(SymbolDeletion, FlagsAfterRemovingARoot) {
     SCOPED_TRACE(sequence);
     Harness h;
     h.run(sequence);
-    EXPECT_FALSE(h.state.inRootDegree());
-    EXPECT_FALSE(h.state.rootRequested());
-    EXPECT_FALSE(h.state.inRadicand());
-    EXPECT_FALSE(h.state.radicandOpenedByKey());
-    EXPECT_TRUE(h.state.radicandClosed());
+    EXPECT_FALSE(h.state.modes().inRootDegree());
+    EXPECT_FALSE(h.state.modes().rootRequested());
+    EXPECT_FALSE(h.state.modes().inRadicand());
+    EXPECT_FALSE(h.state.modes().radicandOpenedByKey());
+    EXPECT_TRUE(h.state.modes().radicandClosed());
   }
   // Reopening a closed radicand leaves inRadicand as the close left it.
   Harness h;
   h.run("root 3 root 8 root DEL");
-  EXPECT_FALSE(h.state.radicandClosed());
-  EXPECT_FALSE(h.state.inRadicand());
+  EXPECT_FALSE(h.state.modes().radicandClosed());
+  EXPECT_FALSE(h.state.modes().inRadicand());
   h.run("1 root");
   EXPECT_EQ(h.segments(), std::vector<std::string>{"root(81;3)"});
-  EXPECT_TRUE(h.state.radicandClosed());
+  EXPECT_TRUE(h.state.modes().radicandClosed());
 }
 
 TEST(SymbolDeletion, DeletesOneCharacterOfAnAnswer) {

@@ -34,8 +34,8 @@ TEST(SymbolEntry, WorkedExamples) {
       {"5 + -", {"5+", "-", ""}, "5+-"},
       {"7 / 2 % 3", {"7/", "2%", "3"}, "7/2%3"},
       // Inside a root an operator belongs to the radicand or the degree.
-      {"root 3 root 8 + 1", {"root(8+1;3"}, "³√(8+1", Mode::Radicand},
-      {"root - 2", {"root(;-2"}, "⁻²", Mode::Degree},
+      {"root 3 root 8 + 1", {"root(8+1;3"}, "³√(8+1", EntryMode::Radicand},
+      {"root - 2", {"root(;-2"}, "⁻²", EntryMode::RootDegree},
   });
 }
 
@@ -173,7 +173,7 @@ TEST(SymbolEntry, ClearEmptiesTheEntryButKeepsTheAnswer) {
   std::vector<std::string> asked;
   Harness h(ScriptedEvaluator{&asked, {"8"}});
   h.run("2 pow 3 pow = 5 + root 3");
-  ASSERT_EQ(modeOf(h.state), Mode::Degree);
+  ASSERT_EQ(h.state.entryMode(), EntryMode::RootDegree);
   const auto linesBefore = h.logLines().size();
   h.run("C");
   EXPECT_EQ(h.segments(), std::vector<std::string>{""});
@@ -181,12 +181,12 @@ TEST(SymbolEntry, ClearEmptiesTheEntryButKeepsTheAnswer) {
   EXPECT_EQ(h.display(), "");
   EXPECT_EQ(toStd(h.state.resultText()), "");
   EXPECT_EQ(toStd(h.state.expressionText()), "");
-  EXPECT_EQ(modeOf(h.state), Mode::Plain);
-  EXPECT_FALSE(h.state.inRadicand());
-  EXPECT_FALSE(h.state.rootRequested());
+  EXPECT_EQ(h.state.entryMode(), EntryMode::Plain);
+  EXPECT_FALSE(h.state.modes().inRadicand());
+  EXPECT_FALSE(h.state.modes().rootRequested());
   EXPECT_EQ(toStd(h.state.answerText()), "8");
   EXPECT_EQ(toStd(h.state.lastSymbol()), "3");
-  EXPECT_TRUE(h.state.powerClosed());
+  EXPECT_TRUE(h.state.modes().powerClosed());
   EXPECT_EQ(h.logLines().size(), linesBefore);  // C prints nothing
 
   h.run("ANS");
@@ -197,22 +197,19 @@ TEST(SymbolEntry, ClearEmptiesTheEntryButKeepsTheAnswer) {
 TEST(SymbolEntry, StartsWithOneEmptySegment) {
   std::ostringstream log;
   CalculatorScreenState state(log);
-  EXPECT_TRUE(state.segments().isEmpty());
-  state.initState();
   EXPECT_EQ(toStd(state.segments()), std::vector<std::string>{""});
   EXPECT_EQ(state.segmentIndex(), 0);
   EXPECT_EQ(toStd(state.displayText()), "");
   EXPECT_EQ(toStd(state.resultText()), "");
-  EXPECT_EQ(modeOf(state), Mode::Plain);
+  EXPECT_EQ(state.entryMode(), EntryMode::Plain);
   EXPECT_EQ(state.imageDir(), QStringLiteral("assets/images/"));
   EXPECT_TRUE(log.str().empty());
 
-  // A handler run before initState starts the expression itself.
-  std::ostringstream otherLog;
-  CalculatorScreenState unstarted(otherLog);
-  unstarted.pressSymbol(QStringLiteral("4"));
-  EXPECT_EQ(toStd(unstarted.segments()), std::vector<std::string>{"4"});
-  EXPECT_EQ(toStd(unstarted.displayText()), "4");
+  // The screen's initState on a started model adds no second segment.
+  state.pressSymbol(QStringLiteral("4"));
+  state.initState();
+  EXPECT_EQ(toStd(state.segments()), std::vector<std::string>{"4"});
+  EXPECT_EQ(toStd(state.displayText()), "4");
 }
 
 TEST(SymbolEntry, IgnoresTextsThatAreNoSymbol) {

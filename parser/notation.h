@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+// The expression notation's characters and the engine's failure texts, in
+// one place for the engine and for everything that builds or reads its texts.
+namespace notation {
+
+// The binary operators, from lowest to highest binding: "+" and "-" separate
+// terms; "*", "/" and "%" bind tighter.
+inline constexpr std::string_view kOperators = "+-*/%";
+
+constexpr bool isOperator(char32_t c) {
+  return c == U'+' || c == U'-' || c == U'*' || c == U'/' || c == U'%';
+}
+
+constexpr bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+// What Calculate returns for a text the syntax check refuses, and for a value
+// that does not exist or is too large to write out.
+inline constexpr std::string_view kSyntaxError = "Syntax Error";
+inline constexpr std::string_view kMathError = "Math Error";
+
+constexpr bool isFailureText(std::string_view text) {
+  return text == kSyntaxError || text == kMathError;
+}
+
+}  // namespace notation
