@@ -237,14 +237,11 @@ void EntryTest::pasteGoesThroughTheModel_data() {
   QTest::addColumn<QString>("display");
   QTest::addColumn<QStringList>("segments");
 
-  QTest::newRow("digits and operators") << "12+3"
-                                        << "12+3" << QStringList{"12+", "3"};
-  QTest::newRow("spaces skipped") << " 4 * 5 "
-                                  << "4*5" << QStringList{"4*", "5"};
-  QTest::newRow("letters refuse the whole text") << "12a"
-                                                 << "" << QStringList{""};
-  QTest::newRow("only spaces") << "   "
-                               << "" << QStringList{""};
+  // The rule itself is the model's; here only that Ctrl+V reaches it.
+  QTest::newRow("accepted") << " 12+3"
+                            << "12+3" << QStringList{"12+", "3"};
+  QTest::newRow("refused whole") << "12a"
+                                 << "" << QStringList{""};
 }
 
 void EntryTest::pasteGoesThroughTheModel() {

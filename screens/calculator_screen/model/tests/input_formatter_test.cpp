@@ -74,28 +74,4 @@ TEST(CalculatorInputFormatter, KeysMapToTheirCommands) {
   }
 }
 
-TEST(CalculatorInputFormatter, PasteIsTakenWholeOrNotAtAll) {
-  struct Case {
-    const char* text;
-    std::optional<QString> expected;
-  };
-  const Case cases[] = {
-      {"12+3", QStringLiteral("12+3")},
-      {" 1 2 *\t3\n", QStringLiteral("12*3")},
-      {"2+3=4", QStringLiteral("2+3=4")},
-      {"12a", std::nullopt},
-      {"1,5", std::nullopt},
-      {"(2)", std::nullopt},
-      {"2³", std::nullopt},
-      {"", std::nullopt},
-      {"   ", std::nullopt},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(
-        CalculatorInputFormatter::pastedCharacters(QString::fromUtf8(c.text)),
-        c.expected)
-        << c.text;
-  }
-}
-
 }  // namespace

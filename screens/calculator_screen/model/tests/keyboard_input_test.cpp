@@ -175,7 +175,7 @@ TEST(KeyboardInput, PasteEntersTypableTextOrNothing) {
   };
   const Case cases[] = {
       {"12+3", true, "1 2 + 3"},
-      {" 1 2 * 3 ", true, "1 2 * 3"},
+      {" 1 2 *\t3\n", true, "1 2 * 3"},
       {"4.5!%2", true, "4 . 5 ! % 2"},
       {"2+3=4", true, "2 + 3 = 4"},
       {"12a", false, nullptr},
@@ -183,6 +183,7 @@ TEST(KeyboardInput, PasteEntersTypableTextOrNothing) {
       {"(2)", false, nullptr},
       {"2³", false, nullptr},
       {"", false, nullptr},
+      {" \t ", false, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
