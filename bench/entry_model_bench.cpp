@@ -41,13 +41,8 @@ std::string label(EntryMode mode) {
   return text.str();
 }
 
-// A started model whose current segment holds the huge answer, entered in
-// `mode`.
-void enterHugeAnswer(benchmark::State& bench, CalculatorScreenState& state,
-                     EntryMode mode) {
-  state.pressSymbol(QStringLiteral("1"));
-  state.pressEquals();
-  state.pressClear();
+// Puts a fresh model into `mode`.
+void enter(CalculatorScreenState& state, EntryMode mode) {
   switch (mode) {
     case EntryMode::Plain: break;
     case EntryMode::Exponent:
@@ -60,6 +55,16 @@ void enterHugeAnswer(benchmark::State& bench, CalculatorScreenState& state,
       state.pressRoot();
       break;
   }
+}
+
+// A started model whose current segment holds the huge answer, entered in
+// `mode`.
+void enterHugeAnswer(benchmark::State& bench, CalculatorScreenState& state,
+                     EntryMode mode) {
+  state.pressSymbol(QStringLiteral("1"));
+  state.pressEquals();
+  state.pressClear();
+  enter(state, mode);
   state.pressAnswer();
   if (state.entryMode() != mode) bench.SkipWithError("not in the asked mode");
   bench.SetLabel(label(mode));
@@ -102,8 +107,66 @@ void BM_SymbolAndDeleteWithSegmentLine(benchmark::State& bench) {
   }
 }
 
+// A paste of `range(0)` characters in each entry mode: digits with an
+// operator every tenth character (in the exponent, degree and radicand the
+// operators stay inside the function).
+void BM_Paste(benchmark::State& bench) {
+  const auto mode = static_cast<EntryMode>(bench.range(1));
+  QString text;
+  while (text.size() < bench.range(0)) text += QStringLiteral("123456789+");
+  text.truncate(bench.range(0));
+  for (auto _ : bench) {
+    bench.PauseTiming();
+    std::ostream noLine(nullptr);
+    CalculatorScreenState state(noLine);
+    enter(state, mode);
+    bench.ResumeTiming();
+    if (!state.paste(text)) bench.SkipWithError("paste refused");
+    benchmark::DoNotOptimize(state.displayText().size());
+  }
+  bench.SetLabel(label(mode));
+}
+
+// "=" again on an unchanged 4,000,000-character expression (a held Enter).
+void BM_EqualsAgainOnUnchangedExpression(benchmark::State& bench) {
+  std::ostream noLine(nullptr);
+  int evaluations = 0;
+  CalculatorScreenState state(noLine, [&evaluations](std::string_view) {
+    ++evaluations;
+    return std::string("1");
+  });
+  QString text;
+  while (text.size() < CalculatorScreenState::kMaxExpressionLength)
+    text += QStringLiteral("123456789+");
+  text.chop(1);
+  state.paste(text);
+  state.pressEquals();
+  for (auto _ : bench) state.pressEquals();
+  if (evaluations != 1) bench.SkipWithError("evaluated again");
+}
+
+// One more symbol at the cap: refused, with the length summed over the
+// segments.
+void BM_SymbolRefusedAtTheCap(benchmark::State& bench) {
+  std::ostream noLine(nullptr);
+  CalculatorScreenState state(noLine);
+  QString text;
+  while (text.size() < CalculatorScreenState::kMaxExpressionLength)
+    text += QStringLiteral("123456789+");
+  state.paste(text);
+  const QString seven = QStringLiteral("7");
+  for (auto _ : bench) state.pressSymbol(seven);
+  if (state.expressionLength() != CalculatorScreenState::kMaxExpressionLength)
+    bench.SkipWithError("not at the cap");
+}
+
 }  // namespace
 
+BENCHMARK(BM_Paste)
+    ->ArgsProduct({{1'000'000, 3'999'990}, {kPlain, kExponent, kRadicand}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EqualsAgainOnUnchangedExpression)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SymbolRefusedAtTheCap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SymbolAfterHugeAnswer)
     ->DenseRange(kPlain, kRadicand)
     ->Unit(benchmark::kMicrosecond);

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -236,23 +237,31 @@ void EntryTest::pasteGoesThroughTheModel_data() {
   QTest::addColumn<QString>("clipboard");
   QTest::addColumn<QString>("display");
   QTest::addColumn<QStringList>("segments");
+  QTest::addColumn<bool>("beeps");
 
-  // The rule itself is the model's; here only that Ctrl+V reaches it.
+  // The rule itself is the model's; here only that Ctrl+V reaches it and
+  // that a refusal is heard.
   QTest::newRow("accepted") << " 12+3"
-                            << "12+3" << QStringList{"12+", "3"};
+                            << "12+3" << QStringList{"12+", "3"} << false;
   QTest::newRow("refused whole") << "12a"
-                                 << "" << QStringList{""};
+                                 << "" << QStringList{""} << true;
+  QTest::newRow("past the length cap")
+      << QString(CalculatorScreenState::kMaxExpressionLength + 1, u'1') << ""
+      << QStringList{""} << true;
 }
 
 void EntryTest::pasteGoesThroughTheModel() {
   QFETCH(QString, clipboard);
   QFETCH(QString, display);
   QFETCH(QStringList, segments);
+  QFETCH(bool, beeps);
 
   TestWindow calc;
+  QSignalSpy refusals(&calc.screen(), &CalculatorScreen::refusedInput);
   calc.click(&calc.display());
   QGuiApplication::clipboard()->setText(clipboard);
   calc.key(Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(refusals.count(), beeps ? 1 : 0);
   QCOMPARE(calc.display().text(), display);
   QCOMPARE(calc.state().segments(), segments);
   QCOMPARE(calc.state().displayText(), display);

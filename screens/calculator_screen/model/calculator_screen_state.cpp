@@ -1,6 +1,7 @@
 #include "calculator_screen/model/calculator_screen_state.h"
 
 #include "calculator_screen/model/calculator_input_formatter.h"
+#include "calculator_screen/model/to_superscript.h"
 #include "parser/notation.h"
 #include "parser/parser.h"
 
@@ -58,6 +59,18 @@ void CalculatorScreenState::dropCurrentSegment() {
   --segmentIndex_;
 }
 
+qsizetype CalculatorScreenState::expressionLength() const {
+  qsizetype length = 0;
+  for (const QString& segment : segments_) length += segment.size();
+  return length;
+}
+
+bool CalculatorScreenState::roomFor(qsizetype added) {
+  if (expressionLength() + added <= kMaxExpressionLength) return true;
+  if (hooks_ != nullptr) hooks_->inputRefused();
+  return false;
+}
+
 bool CalculatorScreenState::operandFinished() const {
   // DEL of the only character after an operator makes the operator's segment
   // current again; its operand is finished.
@@ -89,16 +102,52 @@ void CalculatorScreenState::pressSymbol(const QString& symbol) {
       !CalculatorInputFormatter::isSymbol(symbol.front())) {
     return;
   }
+  if (!roomFor(symbol.size())) return;
   leaveFinishedOperand();
   lastSymbol_ = symbol;
   appendSymbol(symbol);
   scrollControlling();
 }
 
+void CalculatorScreenState::enterSymbols(QStringView run) {
+  // Typing a symbol never changes the entry mode, so a whole run is entered
+  // the way each of its symbols would be, with one display update's requests
+  // at the end.
+  if (run.isEmpty()) return;
+  leaveFinishedOperand();
+  QString& segment = currentSegment();
+  switch (modes_.mode()) {
+    case EntryMode::Plain:
+      // Each operator ends its operand; the next symbols start a segment.
+      for (const QChar c : run) {
+        currentSegment().append(c);
+        if (startsSegment(c)) startSegment();
+      }
+      displayText_.append(run);
+      break;
+    case EntryMode::Exponent:
+    case EntryMode::RootDegree:
+      segment.append(run);
+      displayText_.append(toSuperscript(run.toString()));
+      break;
+    case EntryMode::Radicand: {
+      const qsizetype separator = segment.lastIndexOf(u';');
+      segment.insert(separator < 0 ? segment.size() : separator, run);
+      displayText_.append(run);
+      break;
+    }
+  }
+  lastSymbol_ = run.back();
+  revealDisplayEnd();
+  writeSegmentLine();
+}
+
 void CalculatorScreenState::pressAnswer() {
   // A failure text is no value: ANS then enters nothing, as before the first
   // evaluation.
-  lastSymbol_ = isFailureText(answerText_) ? QString() : answerText_;
+  const bool hasValue = !isFailureText(answerText_);
+  if (hasValue && !roomFor(answerText_.size())) return;
+  lastSymbol_ = hasValue ? answerText_ : QString();
   leaveFinishedOperand();
   if (modes_.mode() == EntryMode::Plain && lastSymbol_.startsWith(u'-')) {
     // The minus of a negative answer shows as a minus sign and counts as one:
@@ -114,6 +163,10 @@ void CalculatorScreenState::pressAnswer() {
 void CalculatorScreenState::pressEquals() {
   QString expression = segments_.join(QString());
   if (expression.isEmpty()) return;  // nothing entered: keep the last result
+  // Unchanged since the last "=" (C would have emptied expressionText_): the
+  // result and the answer already are what evaluating again would give, so
+  // a held Enter costs nothing.
+  if (expression == expressionText_) return;
   expressionText_ = std::move(expression);
   resultText_ =
       QString::fromStdString(evaluate_(expressionText_.toStdString()));

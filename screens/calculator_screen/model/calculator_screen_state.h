@@ -13,14 +13,16 @@
 
 struct SegmentLayout;
 
-// What the model asks of the window: keep the end of the display in view and
-// give the display field the keyboard focus. Without a window (tests, the
-// benchmark) nobody listens and both are no-ops.
+// What the model asks of the window: keep the end of the display in view,
+// give the display field the keyboard focus, and tell the user that an input
+// was refused whole. Without a window (tests, the benchmark) nobody listens
+// and all are no-ops.
 class DisplayHooks {
  public:
   virtual ~DisplayHooks() = default;
   virtual void scrollDisplayToEnd() = 0;
   virtual void focusDisplay() = 0;
+  virtual void inputRefused() {}
 };
 
 // The whole mutable model of the calculator screen: the entered expression as
@@ -69,10 +71,19 @@ class CalculatorScreenState {
   void pressEnter();
   void pressRightArrow();
   void pressBackspace();
-  // Enters a pasted text character by character when every character can be
-  // typed (spaces ignored); otherwise refuses it whole and returns false.
-  // The segment line is written once, after the whole paste.
+  // Enters a pasted text as if its characters were typed one by one, when
+  // every character can be typed (white space ignored) and the expression
+  // stays within the length cap; otherwise refuses it whole, changes nothing
+  // and returns false. The segment line is written once, after the paste.
   bool paste(const QString& text);
+
+  // The longest evaluation text the screen holds: room for two operands of
+  // the engine's largest (1,000,000-digit) values and much more besides,
+  // while a keystroke and a segment line stay cheap. A symbol, an answer, a
+  // power or root press or a paste that would pass it is refused whole.
+  static constexpr qsizetype kMaxExpressionLength = 4'000'000;
+  // The length of the evaluation text entered so far.
+  qsizetype expressionLength() const;
 
   // Read side.
   const QString& displayText() const;
@@ -91,6 +102,8 @@ class CalculatorScreenState {
 
  private:
   // Segment list.
+  bool roomFor(qsizetype added);
+  void enterSymbols(QStringView run);
   bool operandFinished() const;
   void leaveFinishedOperand();
   void appendSymbol(const QString& symbol);
@@ -136,9 +149,9 @@ class CalculatorScreenState {
   EntryModes modes_;  // which part of the expression symbols go to
 
   // While a paste runs, its display updates leave the segment line to the
-  // end of the paste: one line per character would grow with the square of
-  // a long paste.
-  bool deferSegmentLine_ = false;
+  // end of the paste: one line per run of symbols would grow with the square
+  // of a long paste full of "=".
+  bool pasting_ = false;
   bool segmentLinePending_ = false;
 
   // The entered expression: their concatenation is the evaluation text.

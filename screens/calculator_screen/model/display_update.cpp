@@ -72,7 +72,7 @@ void CalculatorScreenState::revealDisplayEnd() {
 // One line per display update, by design: whoever reads standard output
 // sees every step of the entry, not only the changes.
 void CalculatorScreenState::writeSegmentLine() {
-  if (deferSegmentLine_) {
+  if (pasting_) {
     segmentLinePending_ = true;
     return;
   }

@@ -35,10 +35,24 @@ bool CalculatorScreenState::typeCharacter(QChar c) {
 
 bool CalculatorScreenState::paste(const QString& text) {
   const auto characters = CalculatorInputFormatter::pastedCharacters(text);
-  if (!characters) return false;
-  deferSegmentLine_ = true;
-  for (const QChar c : *characters) typeCharacter(c);
-  deferSegmentLine_ = false;
+  if (!characters) {
+    if (hooks_ != nullptr) hooks_->inputRefused();
+    return false;
+  }
+  // "=" evaluates and adds nothing; every other character is one symbol.
+  if (!roomFor(characters->size() - characters->count(u'='))) return false;
+  // Entered in one step per run of symbols, with "=" evaluating between
+  // runs: the same as typing the characters one by one.
+  pasting_ = true;
+  const QStringView pasted(*characters);
+  qsizetype start = 0;
+  for (qsizetype equals; (equals = pasted.indexOf(u'=', start)) >= 0;
+       start = equals + 1) {
+    enterSymbols(pasted.sliced(start, equals - start));
+    pressEquals();
+  }
+  enterSymbols(pasted.sliced(start));
+  pasting_ = false;
   if (segmentLinePending_) writeSegmentLine();
   return true;
 }

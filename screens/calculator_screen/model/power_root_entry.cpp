@@ -3,6 +3,16 @@
 #include "calculator_screen/model/calculator_screen_state.h"
 #include "calculator_screen/model/segment_layout.h"
 
+namespace {
+
+// The most an opening press of the power or root button adds to the
+// expression ("*", ")*", "pow(", ";", "root(;"), with the ")" that closes it
+// later: the opening press reserves room for both, so closing is never
+// refused.
+constexpr qsizetype kFunctionGrowth = 8;
+
+}  // namespace
+
 bool CalculatorScreenState::powerRefused(const SegmentLayout& layout) const {
   // Functions never nest, a power needs a base, and right after a closed
   // function there is no base yet.
@@ -29,6 +39,7 @@ QString CalculatorScreenState::splitOffAfterForm(const SegmentLayout& layout) {
 void CalculatorScreenState::powFunction() {
   SegmentLayout layout = SegmentLayout::of(currentSegment());
   if (powerRefused(layout)) return;
+  if (!modes_.inExponent() && !roomFor(kFunctionGrowth)) return;
 
   // After a closed root the characters typed since are the base.
   QString base;
@@ -78,6 +89,7 @@ void CalculatorScreenState::pressRoot() {
     revealDisplayEnd();
   } else {
     // First press: the display update opens the root and its degree entry.
+    if (!roomFor(kFunctionGrowth)) return;
     leaveFinishedOperand();
     modes_.requestRoot();
     scrollControlling();

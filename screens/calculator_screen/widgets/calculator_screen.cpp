@@ -1,5 +1,6 @@
 #include "calculator_screen/widgets/calculator_screen.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QVBoxLayout>
@@ -56,6 +57,9 @@ CalculatorScreen::CalculatorScreen(std::ostream& log, QWidget* parent)
                    QColor::fromRgba(screen_style::background));
   setPalette(colours);
   setAutoFillBackground(true);
+
+  connect(this, &CalculatorScreen::refusedInput, this,
+          [] { QApplication::beep(); });
 
   content_ = buildContent();
   auto* layout = new QVBoxLayout(this);
@@ -151,6 +155,8 @@ void CalculatorScreen::refresh() {
 }
 
 void CalculatorScreen::scrollDisplayToEnd() { scrollPending_ = true; }
+
+void CalculatorScreen::inputRefused() { emit refusedInput(); }
 
 void CalculatorScreen::focusDisplay() {
   display_->setFocus(Qt::OtherFocusReason);

@@ -39,10 +39,16 @@ class CalculatorScreen : public QWidget, private DisplayHooks {
 
   void openHelp();
 
+ signals:
+  // The model refused an input whole (a paste it cannot type, or input that
+  // would pass the expression's length cap). The screen beeps for it.
+  void refusedInput();
+
  private:
   // DisplayHooks: called by the model while a handler runs.
   void scrollDisplayToEnd() override;
   void focusDisplay() override;
+  void inputRefused() override;
 
   template <typename Handler>
   auto run(Handler&& handler);

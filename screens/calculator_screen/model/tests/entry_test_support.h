@@ -83,8 +83,10 @@ void expectEntries(const std::vector<EntryCase>& cases);
 struct RecordingHooks : DisplayHooks {
   int scrolls = 0;
   int focuses = 0;
+  int refusals = 0;
   void scrollDisplayToEnd() override { ++scrolls; }
   void focusDisplay() override { ++focuses; }
+  void inputRefused() override { ++refusals; }
 };
 
 // One press of a walk and the state it leaves.

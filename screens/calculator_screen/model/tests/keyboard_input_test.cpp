@@ -206,6 +206,29 @@ TEST(KeyboardInput, PasteEntersTypableTextOrNothing) {
     expectedLines.push_back(typedLines.back());
     EXPECT_EQ(pasted.logLines(), expectedLines);
   }
+  // In every entry mode, and after a finished operand, a paste leaves what
+  // typing its characters leaves.
+  for (const char* start :
+       {"", "5 + 3 DEL", "2 pow", "2 pow 3 pow", "root", "root 3 root",
+        "root 3 root 8 root DEL", "4 root 2 Right", "1 ="}) {
+    for (const char* text : {"12+3", "-4.5!%2", "7=8*9", "=", "+-"}) {
+      SCOPED_TRACE(std::string(start) + " | paste " + text);
+      Harness pasted;
+      pasted.run(start);
+      EXPECT_TRUE(pasted.state.paste(QString::fromUtf8(text)));
+      Harness typed;
+      typed.run(start);
+      for (const char* c = text; *c != '\0'; ++c) {
+        typed.run(std::string("k") + *c);
+      }
+      EXPECT_EQ(Snapshot::of(pasted.state), Snapshot::of(typed.state));
+      const auto lastLine = [](const Harness& h) {
+        const auto lines = h.logLines();
+        return lines.empty() ? std::string() : lines.back();
+      };
+      EXPECT_EQ(lastLine(pasted), lastLine(typed));
+    }
+  }
   // In exponent entry a pasted operator belongs to the exponent.
   Harness h;
   h.run("2 pow");

@@ -143,11 +143,11 @@ TEST(SymbolEntry, EqualsEvaluatesTheJoinedSegmentsAndKeepsTheEntry) {
   EXPECT_EQ(after, before);
   EXPECT_EQ(h.logLines().size(), linesBefore);
 
-  // A second "=" evaluates the whole expression again; the result comes back
-  // from UTF-8.
-  h.run("=");
+  // "=" after more entry evaluates the whole expression again; the result
+  // comes back from UTF-8.
+  h.run("1 =");
   EXPECT_EQ(asked.size(), 2u);
-  EXPECT_EQ(asked[1], "2+root(8;3)");
+  EXPECT_EQ(asked[1], "2+root(8;3)1");
   EXPECT_EQ(h.state.resultText(), QString::fromUtf8("√ 7"));
   EXPECT_EQ(h.state.answerText(), h.state.resultText());
 }
