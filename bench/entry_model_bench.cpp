@@ -160,8 +160,33 @@ void BM_SymbolRefusedAtTheCap(benchmark::State& bench) {
     bench.SkipWithError("not at the cap");
 }
 
+// One symbol and one DEL on a full expression (one character short of the
+// cap), without and with formatting the segment line.
+void BM_SymbolAndDeleteAtTheCap(benchmark::State& bench) {
+  DiscardingBuffer discard;
+  std::ostream discarded(&discard);
+  std::ostream noLine(nullptr);
+  CalculatorScreenState state(bench.range(0) ? discarded : noLine);
+  QString text;
+  while (text.size() < CalculatorScreenState::kMaxExpressionLength - 1)
+    text += QStringLiteral("123456789+");
+  text.truncate(CalculatorScreenState::kMaxExpressionLength - 1);
+  state.paste(text);
+  const QString seven = QStringLiteral("7");
+  for (auto _ : bench) {
+    state.pressSymbol(seven);
+    state.pressDelete();
+    benchmark::DoNotOptimize(state.displayText().size());
+  }
+  bench.SetLabel(bench.range(0) ? "with segment line" : "no segment line");
+}
+
 }  // namespace
 
+BENCHMARK(BM_SymbolAndDeleteAtTheCap)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Paste)
     ->ArgsProduct({{1'000'000, 3'999'990}, {kPlain, kExponent, kRadicand}})
     ->Unit(benchmark::kMillisecond);

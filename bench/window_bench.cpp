@@ -3,11 +3,15 @@
 //   the same expression (the goal: within about twice the engine's time);
 // - the result line showing a million-digit text by itself;
 // - one typed key, until painted, after ANS has put a million-digit answer
-//   into the display field.
+//   into the display field;
+// - a paste as long as the expression may be, a key on that full expression,
+//   and Enter held after a heavy result.
 // The segment lines are formatted as in the program and then discarded.
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QWindow>
@@ -60,8 +64,9 @@ class Calculator {
     }
   }
 
-  void typeKey(Qt::Key key, const QString& text) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  void typeKey(Qt::Key key, const QString& text,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QCoreApplication::sendEvent(window_.screen()->displayField(), &press);
   }
 
@@ -161,6 +166,63 @@ void Window_TypeAfterMillionDigitAnswer(benchmark::State& state) {
       double(calc.screen().displayField()->text().size());
 }
 BENCHMARK(Window_TypeAfterMillionDigitAnswer)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The longest paste the screen takes, until painted, and then one key and
+// one Backspace on that full expression (segment lines included).
+QString pasteAtTheCap() {
+  QString text;
+  const qsizetype length = CalculatorScreenState::kMaxExpressionLength - 1;
+  while (text.size() < length) text += QStringLiteral("123456789+");
+  text.truncate(length);
+  return text;
+}
+
+void Window_PasteAtTheCap(benchmark::State& state) {
+  Calculator calc;
+  QGuiApplication::clipboard()->setText(pasteAtTheCap());
+  for (auto _ : state) {
+    state.PauseTiming();
+    calc.press({"Clear"});
+    calc.settle();
+    state.ResumeTiming();
+    calc.typeKey(Qt::Key_V, QStringLiteral("v"), Qt::ControlModifier);
+    calc.settle();
+  }
+  state.counters["display"] =
+      double(calc.screen().displayField()->text().size());
+}
+BENCHMARK(Window_PasteAtTheCap)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void Window_KeyAndBackspaceAtTheCap(benchmark::State& state) {
+  Calculator calc;
+  QGuiApplication::clipboard()->setText(pasteAtTheCap());
+  calc.typeKey(Qt::Key_V, QStringLiteral("v"), Qt::ControlModifier);
+  calc.settle();
+  for (auto _ : state) {
+    calc.typeKey(Qt::Key_5, QStringLiteral("5"));
+    calc.settle();
+    calc.typeKey(Qt::Key_Backspace, QStringLiteral("\b"));
+    calc.settle();
+  }
+}
+BENCHMARK(Window_KeyAndBackspaceAtTheCap)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// A held Enter after "=" on 200000!: the expression has not changed.
+void Window_EnterAgainAfterHeavyResult(benchmark::State& state) {
+  Calculator calc;
+  calc.press(kFactorial200000);
+  calc.press({"Equals"});
+  calc.settle();
+  for (auto _ : state) {
+    calc.typeKey(Qt::Key_Return, QStringLiteral("\r"));
+    calc.settle();
+  }
+}
+BENCHMARK(Window_EnterAgainAfterHeavyResult)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -153,6 +153,7 @@ class CalculatorScreenState {
   // of a long paste full of "=".
   bool pasting_ = false;
   bool segmentLinePending_ = false;
+  std::string segmentLine_;  // the buffer each segment line is built in
 
   // The entered expression: their concatenation is the evaluation text.
   // Never empty; entry goes to the last one, at `segmentIndex_`.

@@ -10,6 +10,28 @@
 #include <ostream>
 #include <string>
 
+namespace {
+
+// Appends `text` to `out` as UTF-8: ASCII as it is, anything else through Qt.
+void appendUtf8(std::string& out, const QString& text) {
+  const QChar* data = text.constData();
+  const qsizetype size = text.size();
+  qsizetype i = 0;
+  while (i < size && data[i].unicode() < 0x80) ++i;
+  if (i == size) {
+    const std::size_t start = out.size();
+    out.resize(start + static_cast<std::size_t>(size));
+    for (qsizetype k = 0; k < size; ++k)
+      out[start + static_cast<std::size_t>(k)] =
+          static_cast<char>(data[k].unicode());
+    return;
+  }
+  const QByteArray utf8 = text.toUtf8();
+  out.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+}
+
+}  // namespace
+
 void CalculatorScreenState::scrollControlling() {
   // Radicand entry: the symbol shows as entered and moves in front of ";".
   if (!modes_.radicandClosed()) {
@@ -78,8 +100,15 @@ void CalculatorScreenState::writeSegmentLine() {
   }
   segmentLinePending_ = false;
   if (!log_) return;  // nobody can receive the line
-  std::string line = "[";
-  line += segments_.join(u", ").toStdString();
+  // The line is built in a buffer that keeps its capacity, so that a long
+  // expression costs one pass over its characters and no fresh memory.
+  std::string& line = segmentLine_;
+  line.clear();
+  line += '[';
+  for (qsizetype i = 0; i < segments_.size(); ++i) {
+    if (i > 0) line += ", ";
+    appendUtf8(line, segments_[i]);
+  }
   line += "]\n";
   log_.write(line.data(), static_cast<std::streamsize>(line.size()));
   log_.flush();
