@@ -1,5 +1,7 @@
 #include "reusable_widgets/modal_barrier.h"
 
+#include "reusable_widgets/colours.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -7,7 +9,6 @@
 #include <algorithm>
 
 namespace {
-constexpr QRgb kBarrier = 0x8A000000;  // black at 54 %
 constexpr int kInsetX = 40;
 constexpr int kInsetY = 24;
 constexpr int kMaxContentWidth = 560;
@@ -69,7 +70,7 @@ bool ModalBarrier::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ModalBarrier::paintEvent(QPaintEvent*) {
-  QPainter(this).fillRect(rect(), QColor::fromRgba(kBarrier));
+  QPainter(this).fillRect(rect(), QColor::fromRgba(colours::barrier));
 }
 
 void ModalBarrier::mousePressEvent(QMouseEvent* event) {

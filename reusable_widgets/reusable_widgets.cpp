@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "reusable_widgets/colours.h"
 #include "reusable_widgets/image_button.h"
 
 QWidget* calculatorButton(const QString& imagePath, qreal width,
@@ -18,7 +19,7 @@ QWidget* calculatorButton(const QString& imagePath, qreal width,
   layout->setSpacing(0);
 
   ImageButton::Look look;
-  look.background = QColor::fromRgba(colour);
+  look.background = QColor::fromRgba(colours::accent);
   look.cornerRadius = cornerRadius;
   look.padding = QMargins(8, 4, 8, 4);
   look.preferredSize = QSize(qRound(width) - 2 * margin, height - 2 * margin);

@@ -6,9 +6,10 @@
 #include <functional>
 
 // The calculator's image button: a box `width` wide and 50 high, a margin of
-// 5 inside it, and in that a flat button in 0xFF324A5F with corners rounded at
-// radius 7, showing the SVG at `imagePath`. Pressing it calls `handler` once.
-// The returned box owns the button; the caller takes ownership of the box.
+// 5 inside it, and in that a flat button in the accent colour with corners
+// rounded at radius 7, showing the SVG at `imagePath`. Pressing it calls
+// `handler` once. The returned box owns the button; the caller takes ownership
+// of the box.
 QWidget* calculatorButton(const QString& imagePath, qreal width,
                           std::function<void()> handler);
 
@@ -16,5 +17,4 @@ namespace calculator_button {
 inline constexpr int height = 50;
 inline constexpr int margin = 5;
 inline constexpr int cornerRadius = 7;
-inline constexpr QRgb colour = 0xFF324A5F;
 }  // namespace calculator_button

@@ -1,4 +1,5 @@
 #include "calculator_screen/widgets/calculator_screen.h"
+#include "reusable_widgets/colours.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -53,8 +54,7 @@ CalculatorScreen::CalculatorScreen(std::ostream& log, QWidget* parent)
   state_.initState();
 
   QPalette colours = palette();
-  colours.setColor(QPalette::Window,
-                   QColor::fromRgba(screen_style::background));
+  colours.setColor(QPalette::Window, QColor::fromRgba(colours::background));
   setPalette(colours);
   setAutoFillBackground(true);
 
@@ -103,8 +103,7 @@ QWidget* CalculatorScreen::buildContent() {
   divider_->setFixedSize(screen_style::dividerWidth,
                          screen_style::dividerThickness);
   QPalette dividerColour = divider_->palette();
-  dividerColour.setColor(QPalette::Window,
-                         QColor::fromRgba(screen_style::accent));
+  dividerColour.setColor(QPalette::Window, QColor::fromRgba(colours::accent));
   divider_->setPalette(dividerColour);
   divider_->setAutoFillBackground(true);
 

@@ -1,4 +1,5 @@
 #include "calculator_screen/widgets/display_field.h"
+#include "reusable_widgets/colours.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -116,14 +117,14 @@ QSize DisplayField::minimumSizeHint() const {
 
 void DisplayField::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), QColor::fromRgba(screen_style::background));
+  painter.fillRect(rect(), QColor::fromRgba(colours::background));
   const QRectF area = textArea();
   painter.setClipRect(area);
   painter.setFont(font());
   const QFontMetricsF& metrics = ruler_.advances().metrics();
   const qreal baseline =
       area.center().y() + (metrics.ascent() - metrics.descent()) / 2;
-  painter.setPen(QColor::fromRgba(screen_style::text));
+  painter.setPen(QColor::fromRgba(colours::text));
 
   if (text().isEmpty()) {
     const QString hint = QStringLiteral("0");

@@ -1,4 +1,5 @@
 #include "calculator_screen/widgets/display_panel.h"
+#include "reusable_widgets/colours.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QPainter>
@@ -38,7 +39,7 @@ DisplayPanel::DisplayPanel(QWidget* infoButton, QWidget* displayField,
 void DisplayPanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  const QColor colour = QColor::fromRgba(screen_style::background);
+  const QColor colour = QColor::fromRgba(colours::background);
   const qreal inset = kBorderWidth / 2;
   QPainterPath shape;
   shape.addRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset),

@@ -1,4 +1,5 @@
 #include "calculator_screen/widgets/help_dialog.h"
+#include "reusable_widgets/colours.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,7 +15,7 @@ constexpr int kPadding = 24;
 constexpr qreal kCornerRadius = 8;
 
 QPalette whiteText(QPalette palette) {
-  const QColor white = QColor::fromRgba(screen_style::text);
+  const QColor white = QColor::fromRgba(colours::text);
   for (auto group :
        {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     palette.setColor(group, QPalette::WindowText, white);
@@ -73,5 +74,5 @@ void HelpDialog::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   QPainterPath shape;
   shape.addRoundedRect(QRectF(rect()), kCornerRadius, kCornerRadius);
-  painter.fillPath(shape, QColor::fromRgba(screen_style::background));
+  painter.fillPath(shape, QColor::fromRgba(colours::background));
 }

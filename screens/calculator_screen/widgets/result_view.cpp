@@ -1,4 +1,5 @@
 #include "calculator_screen/widgets/result_view.h"
+#include "reusable_widgets/colours.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -18,14 +19,17 @@ ResultView::ResultView(QWidget* parent)
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   // A slim scroll bar in the screen's colours rather than the desktop's.
-  verticalScrollBar()->setStyleSheet(QStringLiteral(
-      "QScrollBar:vertical { background: #0C1821; width: 10px; margin: 0; }"
-      "QScrollBar::handle:vertical { background: #4F6C85; border-radius: 4px;"
-      " min-height: 28px; margin: 0 1px; }"
-      "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: "
-      "0; }"
-      "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { "
-      "background: none; }"));
+  verticalScrollBar()->setStyleSheet(
+      QStringLiteral(
+          "QScrollBar:vertical { background: %1; width: 10px; margin: 0; }"
+          "QScrollBar::handle:vertical { background: %2; border-radius: 4px;"
+          " min-height: 28px; margin: 0 1px; }"
+          "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { "
+          "height: 0; }"
+          "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { "
+          "background: none; }")
+          .arg(QColor::fromRgba(colours::background).name(),
+               QColor::fromRgba(colours::scrollHandle).name()));
   viewport()->setAutoFillBackground(false);
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   setAccessibleName(QStringLiteral("Result"));
@@ -124,10 +128,10 @@ void ResultView::resizeEvent(QResizeEvent* event) {
 
 void ResultView::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
-  painter.fillRect(event->rect(), QColor::fromRgba(screen_style::background));
+  painter.fillRect(event->rect(), QColor::fromRgba(colours::background));
   if (text_.isEmpty()) return;
   painter.setFont(font());
-  painter.setPen(QColor::fromRgba(screen_style::text));
+  painter.setPen(QColor::fromRgba(colours::text));
 
   const qreal height = lineHeight();
   const int offset = verticalScrollBar()->value();

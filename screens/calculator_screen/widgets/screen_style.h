@@ -4,12 +4,9 @@
 #include <QFont>
 #include <QString>
 
-// The calculator screen's fixed look: colours, sizes and text styles.
+// The calculator screen's fixed sizes and text styles (the colours are in
+// reusable_widgets/colours.h).
 namespace screen_style {
-
-inline constexpr QRgb background = 0xFF0C1821;  // screen, panel, field, dialog
-inline constexpr QRgb accent = 0xFF324A5F;      // buttons and the divider
-inline constexpr QRgb text = 0xFFFFFFFF;
 
 inline constexpr int panelWidth = 400;
 inline constexpr int dividerWidth = 380;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QRgb>
+
+// Every colour the calculator paints with, in one place.
+namespace colours {
+
+inline constexpr QRgb background = 0xFF0C1821;  // screen, panel, field, dialog
+inline constexpr QRgb accent = 0xFF324A5F;      // buttons and the divider
+inline constexpr QRgb text = 0xFFFFFFFF;
+inline constexpr QRgb scrollHandle = 0xFF4F6C85;  // the result line's bar
+inline constexpr QRgb barrier = 0x8A000000;       // black at 54 % over a
+                                                  // window behind a dialog
+
+}  // namespace colours
