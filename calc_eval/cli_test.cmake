@@ -1,18 +1,96 @@
-# Runs calc-eval with arguments and with standard input and checks its output.
-function(expect_output label actual expected)
+# Runs calc-eval as a shell would and checks what it prints and how it exits.
+# Called with -DCALC_EVAL=<program> -DVERSION=<project version>.
+
+set(input_file "${CMAKE_CURRENT_BINARY_DIR}/calc_eval_input.txt")
+
+# check(LABEL ACTUAL EXPECTED)
+function(check label actual expected)
   if(NOT actual STREQUAL expected)
-    message(FATAL_ERROR "${label}: expected [${expected}] got [${actual}]")
+    message(SEND_ERROR "${label}: expected [${expected}] got [${actual}]")
   endif()
 endfunction()
 
-execute_process(COMMAND ${CALC_EVAL} "2+3*4" "" "1/0" "3*-5" "007"
-  OUTPUT_VARIABLE out RESULT_VARIABLE rc)
-expect_output("exit status with arguments" "${rc}" "0")
-expect_output("arguments" "${out}" "14\n\nMath Error\nSyntax Error\n007\n")
+# run(LABEL STATUS <exit status> [OUT <standard output>]
+#     [ERR <regex standard error must match; none: it must be empty>]
+#     [INPUT <standard input>] [TO <file standing for standard output>]
+#     ARGS <arguments>...)
+function(run label)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "STATUS;OUT;ERR;INPUT;TO" "ARGS")
+  set(redirect)
+  if(DEFINED arg_INPUT)
+    file(WRITE "${input_file}" "${arg_INPUT}")
+    list(APPEND redirect INPUT_FILE "${input_file}")
+  endif()
+  if(DEFINED arg_TO)
+    list(APPEND redirect OUTPUT_FILE "${arg_TO}")
+  endif()
+  execute_process(COMMAND ${CALC_EVAL} ${arg_ARGS} ${redirect}
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+  check("${label}: exit status" "${status}" "${arg_STATUS}")
+  if(DEFINED arg_OUT)
+    check("${label}: output" "${out}" "${arg_OUT}")
+  endif()
+  if(DEFINED arg_ERR)
+    if(NOT err MATCHES "${arg_ERR}")
+      message(SEND_ERROR "${label}: standard error [${err}] !~ ${arg_ERR}")
+    endif()
+  elseif(NOT err STREQUAL "")
+    message(SEND_ERROR "${label}: unexpected standard error [${err}]")
+  endif()
+endfunction()
 
-set(input "${CMAKE_CURRENT_BINARY_DIR}/calc_eval_input.txt")
-file(WRITE "${input}" "pow(2;10)\n\nroot(9;)+1\n1/3\n")
-execute_process(COMMAND ${CALC_EVAL} INPUT_FILE "${input}"
-  OUTPUT_VARIABLE out RESULT_VARIABLE rc)
-expect_output("exit status with standard input" "${rc}" "0")
-expect_output("standard input" "${out}" "1024\n\n4\n0.333333333333333\n")
+# Results, one a line, and the exit status they give.
+execute_process(COMMAND ${CALC_EVAL} "2+3*4" "" "1/0" "3*-5" "007"
+  OUTPUT_VARIABLE out RESULT_VARIABLE status)
+check("mixed results" "${out}" "14\n\nMath Error\nSyntax Error\n007\n")
+check("mixed results: exit status" "${status}" "1")
+execute_process(COMMAND ${CALC_EVAL} "" OUTPUT_VARIABLE out RESULT_VARIABLE status)
+check("empty expression" "${out}" "\n")
+check("empty expression: exit status" "${status}" "0")
+run("numbers only" STATUS 0 OUT "1024\n2.\n-2\n" ARGS "pow(2;10)" "2." "root(-8;3)")
+run("a syntax error alone" STATUS 1 OUT "Syntax Error\n" ARGS "2--1")
+run("a math error alone" STATUS 1 OUT "Math Error\n" ARGS "root(-4;)")
+run("failure after numbers" STATUS 1 OUT "1\n2\nMath Error\n" ARGS 1 2 "1/0")
+
+# Blanks are dropped wherever they stand; the results are not touched.
+run("blanks" STATUS 0 OUT "3\n6\n4\n8\n120\n"
+  ARGS " 1 + 2 " "\t2\t*\t3" "4\r" "pow( 2 ; 3 )" "5 !")
+run("only blanks" STATUS 0 OUT "\n" ARGS " \t ")
+
+# Standard input: one expression a line, CRLF or LF, last line unended.
+run("standard input" STATUS 0 OUT "3\n\n1024\n0.333333333333333\n2\n"
+  INPUT "1 + 2\r\n\r\npow(2;10)\r\n1/3\nroot(4;)")
+run("standard input with a failure" STATUS 1 OUT "1\nSyntax Error\n5\n"
+  INPUT "1\n3*-5\n5\n")
+run("empty standard input" STATUS 0 OUT "" INPUT "")
+
+# Options.
+run("--version" STATUS 0 OUT "calc-eval (Quorvel Calculator) ${VERSION}\n"
+  ARGS --version)
+run("--help" STATUS 0 ARGS --help)
+execute_process(COMMAND ${CALC_EVAL} --help OUTPUT_VARIABLE help)
+foreach(part "^Usage: calc-eval \\[OPTION\\]\\.\\.\\. \\[--\\] \\[EXPRESSION\\]"
+    "\n +--help " "\n +--version " "\nExit status:\n 0 " "\n 1 " "\n 2 ")
+  if(NOT help MATCHES "${part}")
+    message(SEND_ERROR "--help: no match for ${part} in [${help}]")
+  endif()
+endforeach()
+run("the first of two options wins" STATUS 0 OUT "calc-eval (Quorvel Calculator) ${VERSION}\n"
+  ARGS --version --help)
+run("an unknown long option" STATUS 2 OUT ""
+  ERR "^[^\n]*unrecognized option '--bogus'\nTry '[^']*calc-eval --help' for more information\\.\n$"
+  ARGS --bogus 1+1)
+run("an unknown short option" STATUS 2 OUT "" ERR "invalid option -- 'x'\nTry " ARGS -x)
+run("an expression that looks like an option" STATUS 2 OUT "" ERR "invalid option -- '5'"
+  ARGS "-5")
+run("after --" STATUS 0 OUT "-5\n2\n" ARGS -- "-5" "-1+3")
+run("after --, options are expressions" STATUS 1 OUT "Syntax Error\n"
+  ARGS -- --help)
+run("-- alone reads standard input" STATUS 0 OUT "4\n" INPUT "2*2\n" ARGS --)
+
+# Lost output is an error, not a silent success.
+if(EXISTS /dev/full)
+  run("results to a full disk" STATUS 2 ERR "write error" TO /dev/full ARGS 1+1)
+  run("--version to a full disk" STATUS 2 ERR "write error" TO /dev/full
+    ARGS --version)
+endif()

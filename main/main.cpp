@@ -1,17 +1,27 @@
 // The calculator program: one window, 600 by 800, no smaller than 600 by 600.
-// It takes no options of its own and stores nothing; its only output is the
-// segment line the screen writes after every display update.
+// Besides --help and --version it takes no options of its own (Qt's are
+// Qt's) and stores nothing; its only output is the segment line the screen
+// writes after every display update.
 
 #include <QApplication>
+#include <QIcon>
 
 #include <iostream>
 
+#include "main/command_line.h"
 #include "main/my_app.h"
 
 int main(int argc, char* argv[]) {
+  if (const auto status = answerInformationOptions(argc, argv, std::cout)) {
+    return *status;
+  }
   QApplication application(argc, argv);
   QGuiApplication::setApplicationDisplayName(QString());
-  QGuiApplication::setDesktopFileName(QStringLiteral("quorvel-calculator"));
+  // The desktop entry's name is also the Wayland app_id, which ties the
+  // window to its menu entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral(QUORVEL_APP_ID));
+  QApplication::setWindowIcon(
+      QIcon(QStringLiteral(":/icons/" QUORVEL_APP_ID ".svg")));
 
   MyApp window(std::cout);
   requestWindowSize(window);

@@ -5,13 +5,14 @@ ROOT_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT_DIR/build}"
 JOBS="$(nproc 2>/dev/null || echo 2)"
 
-# Debian 12 packages the project builds, runs and tests with.
+# Debian 12 packages the project builds, runs, tests and packages with.
 PACKAGES=(
   build-essential cmake pkg-config
   libgmp-dev libmpfr-dev
   libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev libgl-dev
-  fonts-roboto time
+  fonts-roboto qt6-wayland time
+  librsvg2-bin desktop-file-utils appstream man-db file lintian
 )
 
 as_root() {
@@ -38,4 +39,12 @@ build() {
   shift
   cmake -S "$ROOT_DIR" -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
   cmake --build "$dir" -j "$JOBS"
+}
+
+# package DIR: builds the Debian package from the build in DIR and prints its
+# path (cpack names it <package>_<version>_<architecture>.deb).
+package() {
+  local dir="$1" log
+  log="$(cd "$dir" && cpack -G DEB)" || { echo "$log" >&2; return 1; }
+  sed -n 's/^CPack: - package: \(.*\.deb\) generated\.$/\1/p' <<<"$log"
 }

@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # Installs whatever is missing, builds, and runs every test: the whole
-# project, then the engine and the entry model again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, where any report fails the run.
+# project, the Debian package, then the engine and the entry model again under
+# AddressSanitizer and UndefinedBehaviorSanitizer, where any report fails the
+# run.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 ensure_packages
 build "$BUILD_DIR"
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS"
+
+# The Debian package: lintian, its contents, and its programs run unpacked.
+deb="$(package "$BUILD_DIR")"
+"$ROOT_DIR/packaging/check_deb.sh" "$deb"
 
 # Under the sanitizers: the engine, calc-eval and the entry model (the widget
 # tests stay with the normal build).

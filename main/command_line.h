@@ -1,0 +1,12 @@
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+
+// The calculator's own options, --help and --version, answered before the
+// toolkit starts so that they need no display. Every other argument is left
+// to Qt (its -platform, -style and the like) and the window opens as usual.
+// Returns the exit status when an option was answered on `out`, nothing when
+// the window is to open.
+std::optional<int> answerInformationOptions(int argc, char** argv,
+                                            std::ostream& out);
