@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <iosfwd>
@@ -44,6 +45,10 @@ class CalculatorScreen : public QWidget, private DisplayHooks {
   // would pass the expression's length cap). The screen beeps for it.
   void refusedInput();
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   // DisplayHooks: called by the model while a handler runs.
   void scrollDisplayToEnd() override;
@@ -54,6 +59,11 @@ class CalculatorScreen : public QWidget, private DisplayHooks {
   auto run(Handler&& handler);
   void refresh();
   bool keyPressed(const QKeyEvent& event);
+  // Ctrl+C with nothing selected in the display: the result line's selection,
+  // or else its whole text.
+  void copyResult() const;
+  // Page Up/Down and Ctrl+Home/End move the result line; true if one did.
+  bool scrollResult(const QKeyEvent& event);
 
   QWidget* buildContent();
   QWidget* buildButtonRow(int row);
@@ -69,4 +79,5 @@ class CalculatorScreen : public QWidget, private DisplayHooks {
   QWidget* content_ = nullptr;
   ModalBarrier* helpBarrier_ = nullptr;
   HelpDialog* help_ = nullptr;
+  QPointer<QWidget> tabWatched_;  // the window whose Tab key enters the field
 };
