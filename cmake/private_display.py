@@ -11,14 +11,24 @@ DISPLAY set, stops the server and exits with COMMAND's exit status.
 """
 
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 
 
 def switch_accessibility_on() -> None:
     from gi.repository import Gio, GLib
 
     bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    # Services the session starts (the bus launcher) see this desktop's
+    # display and runtime folder, where the launcher puts its socket.
+    bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                  "org.freedesktop.DBus", "UpdateActivationEnvironment",
+                  GLib.Variant("(a{ss})", ({
+                      "DISPLAY": os.environ["DISPLAY"],
+                      "XDG_RUNTIME_DIR": os.environ["XDG_RUNTIME_DIR"]},)),
+                  None, Gio.DBusCallFlags.NONE, 10000, None)
     # Asking for the address starts the AT-SPI bus launcher (and with it the
     # registry); programs then find the bus already there.
     bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus",
@@ -35,6 +45,7 @@ def main() -> int:
     if len(sys.argv) < 2:
         print(__doc__, file=sys.stderr)
         return 2
+    runtime = tempfile.mkdtemp(prefix="private-desktop-")
     read_end, write_end = os.pipe()
     server = subprocess.Popen(
         ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x900x24",
@@ -49,11 +60,15 @@ def main() -> int:
             print("Xvfb did not start", file=sys.stderr)
             return 1
         os.environ["DISPLAY"] = ":" + number
+        # A runtime folder of its own, so that desktops running side by side
+        # never share the accessibility bus's socket.
+        os.environ["XDG_RUNTIME_DIR"] = runtime
         switch_accessibility_on()
         return subprocess.call(sys.argv[1:])
     finally:
         server.terminate()
         server.wait()
+        shutil.rmtree(runtime, ignore_errors=True)
 
 
 if __name__ == "__main__":

@@ -2,11 +2,14 @@
 // accessible name, and what a real click enters into the display and the
 // segment line; then the button's key, pressed for real, does the same.
 
+#include <QFile>
+#include <QKeyEvent>
 #include <QTest>
 
 #include <sstream>
 #include <string>
 
+#include "calculator_screen/widgets/button_table.h"
 #include "calculator_screen/widgets/calculator_screen.h"
 #include "calculator_screen/widgets/display_field.h"
 #include "calculator_screen/widgets/result_view.h"
@@ -70,6 +73,7 @@ class ButtonTableTest : public QObject {
   void clickEnters();
   void keyDoesWhatTheButtonDoes_data() { clickEnters_data(); }
   void keyDoesWhatTheButtonDoes();
+  void readmeListsEveryKey();
 
  private:
   // Clicks `before`, then presses the row's button by `how`; reports what
@@ -194,6 +198,25 @@ void ButtonTableTest::keyDoesWhatTheButtonDoes() {
   QCOMPARE(outcome.result, result);
   QCOMPARE(outcome.newLines, lines);
   QCOMPARE(outcome.helpOpen, helpOpen);
+}
+
+// The README's key table is the program's: one row per button, in order.
+void ButtonTableTest::readmeListsEveryKey() {
+  QFile readme(QStringLiteral(README_PATH));
+  QVERIFY(readme.open(QIODevice::ReadOnly));
+  // The rows under the "| Button | Key |" header, up to the table's end.
+  const QStringList lines = QString::fromUtf8(readme.readAll()).split(u'\n');
+  const qsizetype header = lines.indexOf(QStringLiteral("| Button | Key |"));
+  QVERIFY(header >= 0);
+  QStringList rows;
+  for (qsizetype i = header + 2; i < lines.size() && lines[i].startsWith(u'|');
+       ++i)
+    rows << lines[i];
+  QStringList expected;
+  for (const ButtonEntry& entry : kButtonTable)
+    expected
+        << QStringLiteral("| %1 | `%2` |").arg(entry.name, entry.key.label);
+  QCOMPARE(rows, expected);
 }
 
 QTEST_MAIN(ButtonTableTest)
