@@ -1,6 +1,6 @@
 // The accessibility events the calculator sends: text updates of the
-// display field and the result line, and the result announced through the
-// focused display field. QAccessible sends events only where the platform
+// display field and the result line, and each new result announced as a
+// notification that appears. QAccessible sends events only where the platform
 // has an accessibility bridge, so this test runs on X (a private Xvfb), not
 // on the offscreen platform.
 
@@ -9,7 +9,9 @@
 
 #include <vector>
 
+#include "calculator_screen/widgets/calculator_screen.h"
 #include "calculator_screen/widgets/display_field.h"
+#include "calculator_screen/widgets/result_announcer.h"
 #include "calculator_screen/widgets/result_view.h"
 #include "test_window.h"
 
@@ -19,9 +21,9 @@ namespace {
 struct SentEvent {
   QObject* object;
   QAccessible::Event type;
-  QString removed;      // text updates only
-  QString inserted;     // text updates only
-  QString description;  // description changes: the description then
+  QString removed;   // text updates only
+  QString inserted;  // text updates only
+  QString name;      // the object's accessible name when the event was sent
 };
 
 // Collects the events the program sends while it lives.
@@ -47,12 +49,12 @@ class EventRecorder {
         updates << event.removed + "→" + event.inserted;
     return updates;
   }
-  QStringList descriptions(QObject* object) const {
+  // The names `object` had each time it appeared.
+  QStringList appearances(QObject* object) const {
     QStringList all;
     for (const SentEvent& event : recorded_)
-      if (event.object == object &&
-          event.type == QAccessible::DescriptionChanged)
-        all << event.description;
+      if (event.object == object && event.type == QAccessible::ObjectShow)
+        all << event.name;
     return all;
   }
 
@@ -60,14 +62,13 @@ class EventRecorder {
   static void record(QAccessibleEvent* event) {
     if (events_ == nullptr) return;
     SentEvent sent{event->object(), event->type(), {}, {}, {}};
+    if (QAccessibleInterface* access = event->accessibleInterface())
+      sent.name = access->text(QAccessible::Name);
     if (event->type() == QAccessible::TextUpdated) {
       auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
       sent.removed = update->textRemoved();
       sent.inserted = update->textInserted();
     }
-    if (event->type() == QAccessible::DescriptionChanged)
-      if (QAccessibleInterface* access = event->accessibleInterface())
-        sent.description = access->text(QAccessible::Description);
     events_->push_back(sent);
   }
 
@@ -84,7 +85,7 @@ class AccessibilityEventsTest : public QObject {
  private slots:
   void initTestCase();
   void textChangesAreSent();
-  void resultIsAnnouncedOnTheFocusedField();
+  void resultIsAnnounced();
 };
 
 void AccessibilityEventsTest::initTestCase() {
@@ -119,20 +120,34 @@ void AccessibilityEventsTest::textChangesAreSent() {
   QCOMPARE(recorder.textUpdates(display).last(), QStringLiteral("12+1→"));
 }
 
-void AccessibilityEventsTest::resultIsAnnouncedOnTheFocusedField() {
+void AccessibilityEventsTest::resultIsAnnounced() {
   TestWindow calc;
   EventRecorder recorder;
-  calc.key(Qt::Key_Tab);
-  QCOMPARE(calc.display().accessibleDescription(), QStringLiteral("No result"));
-  calc.type("6*7");
-  QVERIFY(recorder.descriptions(&calc.display()).isEmpty());
-  calc.key(Qt::Key_Return);
-  QCOMPARE(recorder.descriptions(&calc.display()), QStringList{"Result: 42"});
+  QObject* announcer = calc.screen().resultAnnouncer();
+  QAccessibleInterface* access =
+      QAccessible::queryAccessibleInterface(announcer);
+  QCOMPARE(access->role(), QAccessible::Notification);
+  QVERIFY(!calc.display().hasFocus());
+
+  // Buttons, with the focus nowhere at first, then keys.
+  calc.press({"Six", "Multiply", "Seven"});
+  QVERIFY(recorder.appearances(announcer).isEmpty());
+  calc.press({"Equals"});
+  QCOMPARE(recorder.appearances(announcer), QStringList{"Result: 42"});
   calc.key(Qt::Key_Return);  // the same result again: nothing new to say
-  QCOMPARE(recorder.descriptions(&calc.display()).size(), 1);
+  QCOMPARE(recorder.appearances(announcer).size(), 1);
+  calc.type("0");
+  calc.key(Qt::Key_Return);
+  QCOMPARE(recorder.appearances(announcer),
+           (QStringList{"Result: 42", "Result: 420"}));
   calc.key(Qt::Key_Escape);
-  QCOMPARE(recorder.descriptions(&calc.display()),
-           (QStringList{"Result: 42", "No result"}));
+  QCOMPARE(recorder.appearances(announcer).last(), QStringLiteral("No result"));
+  QVERIFY(calc.display().hasFocus());  // announcing never moves the focus
+
+  calc.type("1/0");
+  calc.key(Qt::Key_Return);
+  QCOMPARE(recorder.appearances(announcer).last(),
+           QStringLiteral("Result: Math Error"));
 }
 
 QTEST_MAIN(AccessibilityEventsTest)

@@ -8,7 +8,7 @@ cmake/private_display.py). Starts the calculator, finds it among the
 desktop's applications, presses buttons through their AT-SPI actions, reads
 the display and the result through the Text interface and waits for the
 events a screen reader hears after "=": the result line's inserted text and
-the focused display field's new description. Exits 0 when all holds.
+the result's notification appearing. Exits 0 when all holds.
 """
 
 import os
@@ -82,16 +82,18 @@ def main():
     heard = []
 
     def on_event(event):
-        # A description change carries the object in Qt 6.4, not the text:
-        # read the new description from the object, as a screen reader does.
         data = event.any_data
-        if event.type.endswith("accessible-description"):
-            data = event.source.get_description()
+        if event.type.startswith("object:state-changed:showing"):
+            # A notification that appears: a screen reader speaks its role
+            # and name wherever the focus is.
+            if not event.detail1:
+                return
+            data = event.source.get_role()
         heard.append((event.type, event.source.get_name(), data))
 
     listener = Atspi.EventListener.new(on_event)
-    for kind in ("object:text-changed:insert",
-                 "object:property-change:accessible-description"):
+    kinds = ("object:text-changed:insert", "object:state-changed:showing")
+    for kind in kinds:
         listener.register(kind)
 
     env = dict(os.environ, QT_QPA_PLATFORM="xcb")
@@ -137,8 +139,8 @@ def main():
 
         heard.clear()
         press(window, "Equals")
-        announced = ("object:property-change:accessible-description",
-                     "Display", "Result: 11")
+        announced = ("object:state-changed:showing", "Result: 11",
+                     Atspi.Role.NOTIFICATION)
         inserted = ("object:text-changed:insert", "Result", "11")
         check(pump(10, lambda: inserted in heard and announced in heard),
               f"after '=' the result is heard ({heard})")
@@ -147,9 +149,8 @@ def main():
 
         heard.clear()
         press(window, "Clear")
-        check(pump(10, lambda: ("object:property-change:accessible-"
-                                "description", "Display", "No result")
-                   in heard),
+        check(pump(10, lambda: ("object:state-changed:showing", "No result",
+                                Atspi.Role.NOTIFICATION) in heard),
               f"after C the cleared result is heard ({heard})")
         check(text_of(display) == "" and text_of(result) == "",
               "C empties the display and the result line")
@@ -177,8 +178,8 @@ def main():
     finally:
         program.terminate()
         program.wait(10)
-        listener.deregister("object:text-changed:insert")
-        listener.deregister("object:property-change:accessible-description")
+        for kind in kinds:
+            listener.deregister(kind)
 
     if FAILURES:
         print(f"{len(FAILURES)} check(s) failed", file=sys.stderr)

@@ -6,6 +6,7 @@
 
 #include "calculator_screen/widgets/display_field.h"
 #include "calculator_screen/widgets/help_dialog.h"
+#include "calculator_screen/widgets/result_announcer.h"
 #include "calculator_screen/widgets/result_view.h"
 
 namespace {
@@ -116,6 +117,9 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object) {
   if (className == QLatin1String("ResultView"))
     return new ReadOnlyTextAccess<ResultView>(static_cast<ResultView*>(object),
                                               QAccessible::StaticText);
+  if (className == QLatin1String("ResultAnnouncer"))
+    return new QAccessibleWidget(static_cast<ResultAnnouncer*>(object),
+                                 QAccessible::Notification);
   if (className == QLatin1String("HelpDialog"))
     return new HelpDialogAccess(static_cast<HelpDialog*>(object));
   return nullptr;

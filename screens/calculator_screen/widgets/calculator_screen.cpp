@@ -17,6 +17,7 @@
 #include "calculator_screen/widgets/display_field.h"
 #include "calculator_screen/widgets/display_panel.h"
 #include "calculator_screen/widgets/help_dialog.h"
+#include "calculator_screen/widgets/result_announcer.h"
 #include "calculator_screen/widgets/result_view.h"
 #include "calculator_screen/widgets/screen_style.h"
 #include "reusable_widgets/image_button.h"
@@ -39,10 +40,9 @@ const ButtonEntry& helpEntry() {
   qFatal("the button table has no help button");
 }
 
-// What the display field tells a screen reader about the result. It changes
-// with every result, and a screen reader speaks the change of the focused
-// field's description; a very long result is announced by its length.
-QString resultDescription(const QString& result) {
+// How a new result is announced to a screen reader; a very long result by
+// its length and beginning.
+QString resultAnnouncement(const QString& result) {
   constexpr qsizetype kSpokenLength = 200;
   if (result.isEmpty()) return QStringLiteral("No result");
   if (result.size() <= kSpokenLength)
@@ -118,12 +118,11 @@ QWidget* CalculatorScreen::buildContent() {
       },
   });
 
-  display_->setAccessibleDescription(resultDescription(QString()));
-
   result_ = new ResultView;
   result_->setFixedWidth(screen_style::dividerWidth);
 
   panel_ = new DisplayPanel(info_, display_, result_, content);
+  announcer_ = new ResultAnnouncer(panel_);
 
   divider_ = new QWidget(content);
   divider_->setFixedSize(screen_style::dividerWidth,
@@ -211,7 +210,7 @@ void CalculatorScreen::refresh() {
                         result.size() == result_->text().size();
   if (!sameText && result != result_->text()) {
     result_->setText(result);
-    display_->setAccessibleDescription(resultDescription(result));
+    announcer_->announce(resultAnnouncement(result));
   }
   if (scrollPending_) display_->scrollToEnd();
   scrollPending_ = false;

@@ -11,6 +11,7 @@ class DisplayField;
 class ResultView;
 class DisplayPanel;
 class ModalBarrier;
+class ResultAnnouncer;
 class HelpDialog;
 class QAbstractButton;
 class QKeyEvent;
@@ -32,6 +33,7 @@ class CalculatorScreen : public QWidget, private DisplayHooks {
   DisplayPanel* panel() const { return panel_; }
   DisplayField* displayField() const { return display_; }
   ResultView* resultLine() const { return result_; }
+  ResultAnnouncer* resultAnnouncer() const { return announcer_; }
   QWidget* divider() const { return divider_; }
   QAbstractButton* infoButton() const { return info_; }
   // The help dialog and its barrier exist from the first opening on.
@@ -74,6 +76,7 @@ class CalculatorScreen : public QWidget, private DisplayHooks {
   DisplayPanel* panel_ = nullptr;
   DisplayField* display_ = nullptr;
   ResultView* result_ = nullptr;
+  ResultAnnouncer* announcer_ = nullptr;
   QWidget* divider_ = nullptr;
   QAbstractButton* info_ = nullptr;
   QWidget* content_ = nullptr;
