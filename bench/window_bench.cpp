@@ -5,7 +5,9 @@
 // - one typed key, until painted, after ANS has put a million-digit answer
 //   into the display field;
 // - a paste as long as the expression may be, a key on that full expression,
-//   and Enter held after a heavy result.
+//   and Enter held after a heavy result;
+// - Ctrl+C of a million-digit result, and the copy taken back out of the
+//   clipboard as the UTF-8 bytes a pasting program receives.
 // The segment lines are formatted as in the program and then discarded.
 
 #include <QAbstractButton>
@@ -13,6 +15,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QWindow>
 
@@ -223,6 +226,24 @@ void Window_EnterAgainAfterHeavyResult(benchmark::State& state) {
   }
 }
 BENCHMARK(Window_EnterAgainAfterHeavyResult)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void Window_CopyMillionDigitResult(benchmark::State& state) {
+  Calculator calc;
+  calc.press(kTenToThe999999);
+  calc.press({"Equals"});
+  calc.settle();
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  qsizetype copied = 0;
+  for (auto _ : state) {
+    calc.typeKey(Qt::Key_C, QStringLiteral("\x03"), Qt::ControlModifier);
+    copied = clipboard->mimeData()->data(QStringLiteral("text/plain")).size();
+  }
+  if (copied != 1'000'000) state.SkipWithError("the copy is not whole");
+  state.counters["copied"] = double(copied);
+}
+BENCHMARK(Window_CopyMillionDigitResult)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

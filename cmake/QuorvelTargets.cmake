@@ -11,9 +11,18 @@
 #   "<label>.<Suite>.<Case>" and carries <label>, so `ctest -L <label>` and
 #   `ctest -R '^<label>\.'` both select the suite.
 #
-# quorvel_qt_test(<executable> LABEL <label> SOURCES ... LIBRARIES ...)
+# quorvel_qt_test(<executable> LABEL <label> [ON_PRIVATE_DESKTOP]
+#                 SOURCES ... LIBRARIES ...)
 #   A Qt Test program run as one CTest test "<label>.<executable>" on the
-#   offscreen platform.
+#   offscreen platform. ON_PRIVATE_DESKTOP runs it on X instead, for what
+#   needs a platform with an accessibility bridge: on its own Xvfb in its own
+#   D-Bus session (see quorvel_private_desktop_command).
+#
+# quorvel_private_desktop_command(<variable>)
+#   Sets <variable> to the command prefix that runs a program on a private
+#   desktop: a new D-Bus session (which starts the AT-SPI registry on demand)
+#   and a new Xvfb on a free display. QUORVEL_DEBIAN_PYTHON is the Python
+#   that has the AT-SPI bindings.
 
 function(quorvel_expose_headers target include_name)
   set(root "${CMAKE_BINARY_DIR}/include/${target}")
@@ -35,16 +44,35 @@ function(quorvel_gtest_suite executable)
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
+# Debian's own Python: the AT-SPI and GObject bindings are Debian packages.
+find_program(QUORVEL_DEBIAN_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+
+function(quorvel_private_desktop_command variable)
+  set(${variable}
+    dbus-run-session -- ${QUORVEL_DEBIAN_PYTHON}
+    ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/private_display.py
+    PARENT_SCOPE)
+endfunction()
+
 function(quorvel_qt_test executable)
-  cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "ON_PRIVATE_DESKTOP" "LABEL" "SOURCES;LIBRARIES"
+    ${ARGN})
   add_executable(${executable} ${ARG_SOURCES})
   target_link_libraries(${executable} PRIVATE ${ARG_LIBRARIES} Qt6::Test)
   target_compile_definitions(${executable} PRIVATE
     TEST_OUTPUT_DIR="${CMAKE_CURRENT_BINARY_DIR}")
   set_target_properties(${executable} PROPERTIES AUTOMOC ON)
-  add_test(NAME ${ARG_LABEL}.${executable} COMMAND ${executable})
+  if(ARG_ON_PRIVATE_DESKTOP)
+    quorvel_private_desktop_command(prefix)
+    set(environment "QT_QPA_PLATFORM=xcb")
+  else()
+    set(prefix "")
+    set(environment "QT_QPA_PLATFORM=offscreen")
+  endif()
+  add_test(NAME ${ARG_LABEL}.${executable}
+    COMMAND ${prefix} $<TARGET_FILE:${executable}>)
   set_tests_properties(${ARG_LABEL}.${executable} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    ENVIRONMENT "${environment}"
     LABELS ${ARG_LABEL}
     TIMEOUT 300)
 endfunction()

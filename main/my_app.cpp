@@ -1,15 +1,36 @@
 #include "main/my_app.h"
 
+#include <QAccessibleWidget>
 #include <QLocale>
 #include <QVBoxLayout>
 
 #include "calculator_screen/widgets/calculator_screen.h"
 
+namespace {
+
+// Assistive technology sees the calculator as a window (a plain top-level
+// widget would be a nameless "client" area).
+QAccessibleInterface* accessibleWindow(const QString& className,
+                                       QObject* object) {
+  if (className == QLatin1String("MyApp"))
+    return new QAccessibleWidget(static_cast<QWidget*>(object),
+                                 QAccessible::Window);
+  return nullptr;
+}
+
+}  // namespace
+
 MyApp::MyApp(std::ostream& log, QWidget* parent) : QWidget(parent) {
+  static const bool windowAccessible = [] {
+    QAccessible::installFactory(&accessibleWindow);
+    return true;
+  }();
+  (void)windowAccessible;
   // The calculator speaks US English (menus, number formats of the toolkit);
   // the window title is left to the desktop.
   setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
   setWindowTitle(QString());
+  setAccessibleName(QStringLiteral("Calculator"));
 
   screen_ = new CalculatorScreen(log, this);
   auto* layout = new QVBoxLayout(this);

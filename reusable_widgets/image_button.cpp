@@ -9,7 +9,9 @@ ImageButton::ImageButton(const QString& imagePath, const Look& look,
     : QAbstractButton(parent), look_(look) {
   // QSvgRenderer complains on stderr about a file it cannot open; a missing
   // image is a supported case (an empty button), so only load what exists.
-  if (QFileInfo(imagePath).isFile()) renderer_.load(imagePath);
+  if (QFileInfo(imagePath).isFile() && renderer_.load(imagePath) &&
+      renderer_.isValid())
+    imagePath_ = imagePath;
   renderer_.setAspectRatioMode(Qt::KeepAspectRatio);
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_Hover, false);

@@ -27,6 +27,8 @@ class ImageButton : public QAbstractButton {
               QWidget* parent = nullptr);
 
   bool hasImage() const;
+  // The path the shown image was read from; empty when there is none.
+  const QString& imagePath() const { return imagePath_; }
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
@@ -38,5 +40,6 @@ class ImageButton : public QAbstractButton {
 
  private:
   QSvgRenderer renderer_;
+  QString imagePath_;
   Look look_;
 };

@@ -9,7 +9,9 @@
 #include "reusable_widgets/image_button.h"
 
 QWidget* calculatorButton(const QString& imagePath, qreal width,
-                          std::function<void()> handler) {
+                          std::function<void()> handler,
+                          const QString& accessibleName,
+                          const QString& accessibleDescription) {
   using namespace calculator_button;
   auto* box = new QWidget;
   box->setFixedSize(qRound(width), height);
@@ -24,6 +26,8 @@ QWidget* calculatorButton(const QString& imagePath, qreal width,
   look.padding = QMargins(8, 4, 8, 4);
   look.preferredSize = QSize(qRound(width) - 2 * margin, height - 2 * margin);
   auto* button = new ImageButton(imagePath, look, box);
+  button->setAccessibleName(accessibleName);
+  button->setAccessibleDescription(accessibleDescription);
   button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   layout->addWidget(button);
 

@@ -13,6 +13,7 @@ PACKAGES=(
   qt6-base-dev qt6-svg-dev libgl-dev
   fonts-roboto qt6-wayland time
   librsvg2-bin desktop-file-utils appstream man-db file lintian
+  xvfb dbus-daemon at-spi2-core python3-pyatspi
 )
 
 as_root() {

@@ -2,13 +2,17 @@
 // pressing a button shows nothing.
 
 #include <QAccessible>
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 #include "calculator_screen/widgets/calculator_screen.h"
 #include "calculator_screen/widgets/display_field.h"
+#include "calculator_screen/widgets/help_dialog.h"
 #include "calculator_screen/widgets/result_view.h"
 #include "main/my_app.h"
 #include "reusable_widgets/image_button.h"
+#include "reusable_widgets/modal_barrier.h"
 #include "test_window.h"
 
 class AccessibilityTest : public QObject {
@@ -19,6 +23,10 @@ class AccessibilityTest : public QObject {
   void everyButtonIsNamed();
   void noButtonIsUnnamed();
   void displaysAreNamed();
+  void windowIsNamed();
+  void displayFieldIsReadOnlyText();
+  void resultLineIsStaticText();
+  void helpIsAModalDialog();
   void hoverAndPressShowNothing_data();
   void hoverAndPressShowNothing();
 };
@@ -26,27 +34,29 @@ class AccessibilityTest : public QObject {
 void AccessibilityTest::everyButtonIsNamed_data() {
   QTest::addColumn<QString>("image");
   QTest::addColumn<QString>("name");
-  const std::pair<const char*, const char*> buttons[] = {
-      {"clear", "Clear"},      {"del", "Delete"},
-      {"answer", "Answer"},    {"multiply", "Multiply"},
-      {"modulo", "Remainder"}, {"seven", "Seven"},
-      {"eight", "Eight"},      {"nine", "Nine"},
-      {"divide", "Divide"},    {"power", "Power"},
-      {"four", "Four"},        {"five", "Five"},
-      {"six", "Six"},          {"minus", "Minus"},
-      {"sqrt", "Root"},        {"one", "One"},
-      {"two", "Two"},          {"three", "Three"},
-      {"plus", "Plus"},        {"factorial", "Factorial"},
-      {"zero", "Zero"},        {"dot", "Decimal point"},
-      {"equals", "Equals"},    {"info", "Help"},
+  QTest::addColumn<QString>("key");
+  const std::tuple<const char*, const char*, const char*> buttons[] = {
+      {"clear", "Clear", "Escape"},  {"del", "Delete", "Backspace"},
+      {"answer", "Answer", "A"},     {"multiply", "Multiply", "*"},
+      {"modulo", "Remainder", "%"},  {"seven", "Seven", "7"},
+      {"eight", "Eight", "8"},       {"nine", "Nine", "9"},
+      {"divide", "Divide", "/"},     {"power", "Power", "^"},
+      {"four", "Four", "4"},         {"five", "Five", "5"},
+      {"six", "Six", "6"},           {"minus", "Minus", "-"},
+      {"sqrt", "Root", "@"},         {"one", "One", "1"},
+      {"two", "Two", "2"},           {"three", "Three", "3"},
+      {"plus", "Plus", "+"},         {"factorial", "Factorial", "!"},
+      {"zero", "Zero", "0"},         {"dot", "Decimal point", "."},
+      {"equals", "Equals", "Enter"}, {"info", "Help", "F1"},
   };
-  for (const auto& [image, name] : buttons)
-    QTest::newRow(image) << image << name;
+  for (const auto& [image, name, key] : buttons)
+    QTest::newRow(image) << image << name << key;
 }
 
 void AccessibilityTest::everyButtonIsNamed() {
   QFETCH(QString, image);
   QFETCH(QString, name);
+  QFETCH(QString, key);
   TestWindow calc;
   QAbstractButton* button = calc.button(name);
   QVERIFY2(button != nullptr, qPrintable(name));
@@ -54,12 +64,18 @@ void AccessibilityTest::everyButtonIsNamed() {
   QVERIFY(access != nullptr);
   QCOMPARE(access->role(), QAccessible::Button);
   QCOMPARE(access->text(QAccessible::Name), name);
-  QVERIFY(access->text(QAccessible::Description).size() > 10);
+  // A sentence on what it does, then its key: "…, key ^".
+  const QString description = access->text(QAccessible::Description);
+  QVERIFY2(description.endsWith(", key " + key), qPrintable(description));
+  QVERIFY(description.size() > QString(", key " + key).size() + 10);
+  QVERIFY(access->actionInterface() != nullptr);
+  QVERIFY(access->actionInterface()->actionNames().contains(
+      QAccessibleActionInterface::pressAction()));
   QVERIFY(button->toolTip().isEmpty());  // hovering shows nothing
-  // Every button shows its image.
+  // Every button shows its own image.
   auto* imageButton = qobject_cast<ImageButton*>(button);
   QVERIFY(imageButton != nullptr);
-  QVERIFY2(imageButton->hasImage(), qPrintable(image + ".svg"));
+  QCOMPARE(imageButton->imagePath(), ":/assets/images/" + image + ".svg");
 }
 
 void AccessibilityTest::noButtonIsUnnamed() {
@@ -82,6 +98,95 @@ void AccessibilityTest::displaysAreNamed() {
       QAccessible::queryAccessibleInterface(&calc.result());
   QCOMPARE(display->text(QAccessible::Name), QStringLiteral("Display"));
   QCOMPARE(result->text(QAccessible::Name), QStringLiteral("Result"));
+}
+
+void AccessibilityTest::windowIsNamed() {
+  TestWindow calc;
+  QAccessibleInterface* window =
+      QAccessible::queryAccessibleInterface(&calc.window());
+  QCOMPARE(window->role(), QAccessible::Window);
+  QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Calculator"));
+}
+
+void AccessibilityTest::displayFieldIsReadOnlyText() {
+  TestWindow calc;
+  calc.press({"One", "Two", "Power", "Three", "Power", "Plus", "Four"});
+  QAccessibleInterface* display =
+      QAccessible::queryAccessibleInterface(&calc.display());
+  QCOMPARE(display->role(), QAccessible::EditableText);
+  QVERIFY(display->state().readOnly);
+  QVERIFY(display->state().focused);
+  // Assistive tools read the text but have no way to edit it.
+  QVERIFY(display->editableTextInterface() == nullptr);
+  QAccessibleTextInterface* text = display->textInterface();
+  QVERIFY(text != nullptr);
+  QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("12³+4"));
+  QCOMPARE(text->characterCount(), 5);
+  QCOMPARE(text->cursorPosition(), 5);
+  QCOMPARE(text->selectionCount(), 0);
+
+  // Selections go both ways.
+  calc.display().setSelection(1, 3);
+  int start = -1;
+  int end = -1;
+  text->selection(0, &start, &end);
+  QCOMPARE(text->selectionCount(), 1);
+  QCOMPARE(std::pair(start, end), std::pair(1, 3));
+  text->setSelection(0, 0, 2);
+  QCOMPARE(calc.display().selectedText(), QStringLiteral("12"));
+
+  // Character positions on the screen, and back.
+  const QRect third = text->characterRect(2);
+  QVERIFY(!third.isEmpty());
+  QVERIFY(QRect(calc.display().mapToGlobal(QPoint(0, 0)), calc.display().size())
+              .contains(third));
+  QCOMPARE(text->offsetAtPoint(third.center() - QPoint(third.width() / 4, 0)),
+           2);
+  QCOMPARE(calc.state().displayText(), QStringLiteral("12³+4"));
+}
+
+void AccessibilityTest::resultLineIsStaticText() {
+  TestWindow calc;
+  calc.press({"Two", "Multiply", "Two", "One", "Equals"});
+  QAccessibleInterface* result =
+      QAccessible::queryAccessibleInterface(&calc.result());
+  QCOMPARE(result->role(), QAccessible::StaticText);
+  QVERIFY(result->state().readOnly);
+  QVERIFY(result->editableTextInterface() == nullptr);
+  QAccessibleTextInterface* text = result->textInterface();
+  QVERIFY(text != nullptr);
+  QCOMPARE(text->characterCount(), 2);
+  QCOMPARE(text->text(0, 2), QStringLiteral("42"));
+  text->setSelection(0, 1, 2);
+  QCOMPARE(calc.result().selectedText(), QStringLiteral("2"));
+}
+
+void AccessibilityTest::helpIsAModalDialog() {
+  TestWindow calc;
+  calc.key(Qt::Key_Tab);
+  calc.key(Qt::Key_F1);
+  QVERIFY(calc.screen().helpBarrier()->isOpen());
+  QAccessibleInterface* dialog =
+      QAccessible::queryAccessibleInterface(calc.screen().helpDialog());
+  QCOMPARE(dialog->role(), QAccessible::Dialog);
+  QVERIFY(dialog->state().modal);
+  QCOMPARE(dialog->text(QAccessible::Name), QStringLiteral("Help"));
+
+  QString shownText;
+  QAccessibleInterface* cancel = nullptr;
+  for (int i = 0; i < dialog->childCount(); ++i) {
+    QAccessibleInterface* child = dialog->child(i);
+    if (child->role() == QAccessible::StaticText)
+      shownText = child->text(QAccessible::Name);
+    if (child->role() == QAccessible::Button) cancel = child;
+  }
+  QCOMPARE(shownText, HelpDialog::helpText());
+  QVERIFY(cancel != nullptr);
+  QCOMPARE(cancel->text(QAccessible::Name), QStringLiteral("Zrušiť"));
+  QVERIFY(cancel->state().focused);
+  cancel->actionInterface()->doAction(
+      QAccessibleActionInterface::pressAction());
+  QTRY_VERIFY(!calc.screen().helpBarrier()->isOpen());
 }
 
 void AccessibilityTest::hoverAndPressShowNothing_data() {

@@ -13,6 +13,8 @@
 #include "calculator_screen/widgets/calculator_screen.h"
 #include "calculator_screen/widgets/display_field.h"
 #include "calculator_screen/widgets/result_view.h"
+#include "main/my_app.h"
+#include "reusable_widgets/modal_barrier.h"
 #include "test_window.h"
 
 class EntryTest : public QObject {
@@ -29,11 +31,51 @@ class EntryTest : public QObject {
   void keyboard_data();
   void keyboard();
 
+  void tabEntersTheDisplay_data();
+  void tabEntersTheDisplay();
+  void keyboardAlone_data();
+  void keyboardAlone();
+  void keysTheScreenRefuses_data();
+  void keysTheScreenRefuses();
+  void escapeWithHelpOpenOnlyClosesIt();
+
   void pasteGoesThroughTheModel_data();
   void pasteGoesThroughTheModel();
   void contextMenuOffersOnlyWhatTheModelAllows();
   void selectionCanBeCopied();
+  void copyWithoutSelectionTakesTheResult();
+  void resultLineSelectsAndCopies();
 };
+
+namespace {
+
+// Presses keys through the window: "{Name}" is a named key, "^" and the like
+// are typed characters (with Shift, as on a US keyboard).
+void pressKeys(const TestWindow& calc, const QStringList& keys) {
+  static const QHash<QString, std::pair<Qt::Key, Qt::KeyboardModifiers>> named{
+      {"{Tab}", {Qt::Key_Tab, Qt::NoModifier}},
+      {"{Shift+Tab}", {Qt::Key_Backtab, Qt::ShiftModifier}},
+      {"{Enter}", {Qt::Key_Return, Qt::NoModifier}},
+      {"{Escape}", {Qt::Key_Escape, Qt::NoModifier}},
+      {"{F1}", {Qt::Key_F1, Qt::NoModifier}},
+      {"{Right}", {Qt::Key_Right, Qt::NoModifier}},
+      {"{Backspace}", {Qt::Key_Backspace, Qt::NoModifier}},
+      {"{Ctrl+A}", {Qt::Key_A, Qt::ControlModifier}},
+      {"{Ctrl+C}", {Qt::Key_C, Qt::ControlModifier}},
+      {"{Alt+A}", {Qt::Key_A, Qt::AltModifier}},
+      {"^", {Qt::Key_AsciiCircum, Qt::ShiftModifier}},
+      {"@", {Qt::Key_At, Qt::ShiftModifier}},
+      {"A", {Qt::Key_A, Qt::ShiftModifier}},
+  };
+  for (const QString& k : keys) {
+    if (const auto found = named.constFind(k); found != named.cend())
+      calc.key(found->first, found->second);
+    else
+      calc.type(k);
+  }
+}
+
+}  // namespace
 
 void EntryTest::buttons_data() {
   QTest::addColumn<QStringList>("buttons");
@@ -196,10 +238,6 @@ void EntryTest::keyboard_data() {
       << "124"
       << ""
       << "[124]";
-  QTest::newRow("letters are refused")
-      << QStringList{"One"} << QStringList{"a", "x", " ", "2"} << "12"
-      << ""
-      << "[12]";
   QTest::newRow("keypad enter evaluates")
       << QStringList{"Nine"} << QStringList{"/", "3", "{KeypadEnter}"} << "9/3"
       << "3"
@@ -231,6 +269,135 @@ void EntryTest::keyboard() {
   QCOMPARE(calc.display().text(), display);
   QCOMPARE(calc.result().text(), result);
   QCOMPARE(QString::fromStdString(calc.lastLine()), lastLine);
+}
+
+void EntryTest::tabEntersTheDisplay_data() {
+  QTest::addColumn<QString>("key");
+  QTest::newRow("Tab") << "{Tab}";
+  QTest::newRow("Shift+Tab") << "{Shift+Tab}";
+}
+
+void EntryTest::tabEntersTheDisplay() {
+  QFETCH(QString, key);
+  TestWindow calc;
+  QVERIFY(calc.window().focusWidget() == nullptr);  // nothing by itself
+  pressKeys(calc, {key});
+  QVERIFY(calc.display().hasFocus());
+  QVERIFY(calc.lines().empty());
+  calc.type("7");
+  QCOMPARE(calc.display().text(), QStringLiteral("7"));
+  // From then on Tab is the display's key like any other: the focus stays.
+  pressKeys(calc, {key, "8"});
+  QVERIFY(calc.display().hasFocus());
+  QCOMPARE(calc.display().text(), QStringLiteral("78"));
+  QCOMPARE(QString::fromStdString(calc.lastLine()), QStringLiteral("[78]"));
+}
+
+// Whole calculations from the keyboard alone, starting with Tab.
+void EntryTest::keyboardAlone_data() {
+  QTest::addColumn<QStringList>("keys");
+  QTest::addColumn<QString>("display");
+  QTest::addColumn<QString>("result");
+  QTest::addColumn<QStringList>("lines");  // every segment line printed
+
+  QTest::newRow("power by ^")
+      << QStringList{"{Tab}", "2", "^", "1", "0", "^", "{Enter}"} << "2¹⁰"
+      << "1024"
+      << QStringList{"[2]", "[pow(2;]", "[pow(2;1]", "[pow(2;10]",
+                     "[pow(2;10)]"};
+  QTest::newRow("power after a sum")
+      << QStringList{"{Tab}", "1", "+", "3", "^", "2", "^", "{Enter}"} << "1+3²"
+      << "10" << QStringList{"[1]",          "[1+, ]",        "[1+, 3]",
+                             "[1+, pow(3;]", "[1+, pow(3;2]", "[1+, pow(3;2)]"};
+  QTest::newRow("cube root by @")
+      << QStringList{"{Tab}", "@", "3", "@", "8", "@", "{Enter}"} << "³√(8)"
+      << "2" << QStringList{"[root(;]", "[root(;3]", "[root(8;3]"};
+  QTest::newRow("square root by @ @")
+      << QStringList{"{Tab}", "@", "@", "8", "1", "@", "{Enter}"} << "√(81)"
+      << "9" << QStringList{"[root(;]", "[root(8;]", "[root(81;]"};
+  QTest::newRow("Escape clears, A enters the answer")
+      << QStringList{"{Tab}",    "6", "*", "7", "{Enter}",
+                     "{Escape}", "A", "+", "1", "{Enter}"}
+      << "42+1"
+      << "43"
+      << QStringList{"[6]", "[6*, ]", "[6*, 7]", "[42]", "[42+, ]", "[42+, 1]"};
+  QTest::newRow("lower-case a is the answer too")
+      << QStringList{"{Tab}", "5", "{Enter}", "a"} << "55"
+      << "5" << QStringList{"[5]", "[55]"};
+}
+
+void EntryTest::keyboardAlone() {
+  QFETCH(QStringList, keys);
+  QFETCH(QString, display);
+  QFETCH(QString, result);
+  QFETCH(QStringList, lines);
+
+  TestWindow calc;
+  pressKeys(calc, keys);
+  QCOMPARE(calc.display().text(), display);
+  QCOMPARE(calc.result().text(), result);
+  QStringList printed;
+  for (const std::string& line : calc.lines())
+    printed << QString::fromStdString(line);
+  QCOMPARE(printed, lines);
+}
+
+// Keys the screen itself turns down: a key refused by its button does
+// nothing, and shortcuts stay shortcuts. (The model's own refusals of typed
+// characters are the model's tests.)
+void EntryTest::keysTheScreenRefuses_data() {
+  QTest::addColumn<QStringList>("buttons");  // clicked first
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<QString>("selected");  // the display's selection after
+
+  QTest::newRow("^ right after an operator")
+      << QStringList{"Two", "Plus"} << "^"
+      << "";
+  QTest::newRow("^ in a radicand") << QStringList{"Root", "Root", "Four"} << "^"
+                                   << "";
+  QTest::newRow("Ctrl+A selects, enters no answer")
+      << QStringList{"Two", "Equals"} << "{Ctrl+A}"
+      << "2";
+  QTest::newRow("Alt+A is no answer")
+      << QStringList{"Two", "Equals"} << "{Alt+A}"
+      << "";
+  QTest::newRow("Ctrl+C copies, does not clear")
+      << QStringList{"Two", "Equals"} << "{Ctrl+C}"
+      << "";
+}
+
+void EntryTest::keysTheScreenRefuses() {
+  QFETCH(QStringList, buttons);
+  QFETCH(QString, key);
+  QFETCH(QString, selected);
+
+  TestWindow calc;
+  calc.press(buttons);
+  QVERIFY(calc.display().hasFocus());
+  const QString display = calc.display().text();
+  const QString result = calc.result().text();
+  const QStringList segments = calc.state().segments();
+  const auto printed = calc.lines().size();
+  pressKeys(calc, {key});
+  QCOMPARE(calc.display().text(), display);
+  QCOMPARE(calc.result().text(), result);
+  QCOMPARE(calc.state().segments(), segments);
+  QCOMPARE(calc.lines().size(), printed);
+  QCOMPARE(calc.display().selectedText(), selected);
+}
+
+void EntryTest::escapeWithHelpOpenOnlyClosesIt() {
+  TestWindow calc;
+  pressKeys(calc, {"{Tab}", "4", "{Enter}", "{F1}"});
+  QVERIFY(calc.screen().helpBarrier()->isOpen());
+  pressKeys(calc, {"{Escape}"});
+  QVERIFY(!calc.screen().helpBarrier()->isOpen());
+  QCOMPARE(calc.display().text(), QStringLiteral("4"));
+  QCOMPARE(calc.result().text(), QStringLiteral("4"));
+  QVERIFY(calc.display().hasFocus());
+  pressKeys(calc, {"{Escape}"});  // now it is C
+  QCOMPARE(calc.display().text(), QString());
+  QCOMPARE(calc.result().text(), QString());
 }
 
 void EntryTest::pasteGoesThroughTheModel_data() {
@@ -299,6 +466,73 @@ void EntryTest::contextMenuOffersOnlyWhatTheModelAllows() {
   menu->findChild<QAction*>(QStringLiteral("edit-paste"))->trigger();
   QCOMPARE(calc.display().text(), QStringLiteral("12+3"));
   QCOMPARE(calc.state().segments(), (QStringList{"12+", "3"}));
+}
+
+void EntryTest::copyWithoutSelectionTakesTheResult() {
+  TestWindow calc;
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->setText(QStringLiteral("before"));
+  pressKeys(calc, {"{Tab}", "{Ctrl+C}"});  // no result yet: nothing to copy
+  QCOMPARE(clipboard->text(), QStringLiteral("before"));
+
+  pressKeys(calc, {"1", "0", "/", "4", "{Enter}", "{Ctrl+C}"});
+  QCOMPARE(clipboard->text(), QStringLiteral("2.5"));
+
+  // A selection in the display is what Ctrl+C copies.
+  calc.display().setSelection(0, 2);
+  pressKeys(calc, {"{Ctrl+C}"});
+  QCOMPARE(clipboard->text(), QStringLiteral("10"));
+  QCOMPARE(calc.state().displayText(), QStringLiteral("10/4"));
+}
+
+void EntryTest::resultLineSelectsAndCopies() {
+  TestWindow calc;
+  calc.press({"One", "Two", "Three", "Multiply", "One", "Zero", "Equals"});
+  ResultView& result = calc.result();
+  QCOMPARE(result.text(), QStringLiteral("1230"));
+
+  // Drag over the text with the mouse, from the right end leftwards.
+  const QRectF first = result.characterRect(1);
+  const QRectF last = result.characterRect(3);
+  const QPoint from(qRound(last.right()) - 1, qRound(last.center().y()));
+  const QPoint to(qRound(first.left()) + 1, from.y());
+  QTest::mousePress(result.viewport(), Qt::LeftButton, Qt::NoModifier,
+                    from - result.viewport()->pos());
+  QTest::mouseMove(result.viewport(), to - result.viewport()->pos());
+  QTest::mouseRelease(result.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      to - result.viewport()->pos());
+  QCOMPARE(result.selectedText(), QStringLiteral("230"));
+  QVERIFY(calc.display().hasFocus());  // the keys stay with the display
+
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->clear();
+  std::unique_ptr<QMenu> menu(result.createContextMenu());
+  QAction* copy = menu->findChild<QAction*>(QStringLiteral("edit-copy"));
+  QAction* all = menu->findChild<QAction*>(QStringLiteral("select-all"));
+  QVERIFY(copy != nullptr && all != nullptr);
+  QCOMPARE(menu->actions().size(), 3);  // Copy, a separator, Select All
+  QVERIFY(copy->isEnabled());
+  copy->trigger();
+  QCOMPARE(clipboard->text(), QStringLiteral("230"));
+
+  // Ctrl+C in the display takes the result line's selection too.
+  clipboard->clear();
+  calc.key(Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(clipboard->text(), QStringLiteral("230"));
+
+  all->trigger();
+  QCOMPARE(result.selectedText(), QStringLiteral("1230"));
+  std::unique_ptr<QMenu> again(result.createContextMenu());
+  QVERIFY(
+      !again->findChild<QAction*>(QStringLiteral("select-all"))->isEnabled());
+
+  // A new result clears the selection.
+  calc.press({"Plus", "One", "Equals"});
+  QCOMPARE(result.text(), QStringLiteral("1231"));
+  QVERIFY(!result.hasSelection());
+  QVERIFY(!std::unique_ptr<QMenu>(result.createContextMenu())
+               ->findChild<QAction*>(QStringLiteral("edit-copy"))
+               ->isEnabled());
 }
 
 void EntryTest::selectionCanBeCopied() {

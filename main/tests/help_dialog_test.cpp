@@ -55,15 +55,21 @@ class HelpDialogTest : public QObject {
 };
 
 void HelpDialogTest::showsTheHelpText() {
-  QCOMPARE(kHelpText.size(), 458);
   TestWindow calc;
   calc.click(calc.screen().infoButton());
   ModalBarrier* barrier = calc.screen().helpBarrier();
   HelpDialog* dialog = calc.screen().helpDialog();
   QVERIFY(barrier->isOpen());
   QCOMPARE(barrier->geometry(), calc.screen().rect());
-  QCOMPARE(dialog->textLabel()->text(), kHelpText);
-  QVERIFY(dialog->textLabel()->isVisible());
+  // The exact paragraph, all 458 characters of it, shown whole: plain text,
+  // wrapped, with room for every line.
+  QLabel* label = dialog->textLabel();
+  QCOMPARE(label->text(), kHelpText);
+  QCOMPARE(label->text().size(), 458);
+  QCOMPARE(label->textFormat(), Qt::PlainText);
+  QVERIFY(label->isVisible());
+  QVERIFY(label->wordWrap());
+  QVERIFY(label->height() >= label->heightForWidth(label->width()));
 
   // Inside the window, with room around it, "Zrušiť" at its lower right.
   const QRect box = dialog->geometry();

@@ -1,7 +1,10 @@
-// A result of 200,000 digits: shown whole, wrapped, scrollable, and the
-// button grid stays in the window; ANS puts it into the display field
-// without a length limit and typing after it still works.
+// A result of 200,000 digits: shown whole, wrapped, scrollable (also from
+// the keyboard), and the button grid stays in the window; ANS puts it into
+// the display field without a length limit and typing after it still works.
+// A result of a million digits copies whole.
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QScrollBar>
 #include <QTest>
 
@@ -22,6 +25,8 @@ class HugeValuesTest : public QObject {
   void buttonsStayInTheWindow_data();
   void buttonsStayInTheWindow();
   void answerFillsTheDisplay();
+  void keysScrollTheResult();
+  void millionDigitsCopyWhole();
 
  private:
   void enterTenToThe199999(TestWindow& calc);
@@ -125,6 +130,49 @@ void HugeValuesTest::answerFillsTheDisplay() {
   QCOMPARE(display.visibleRange().second, display.text().size());
   QCOMPARE(calc.result().text(),
            QStringLiteral("1") + QString(199998, u'0') + "5");
+}
+
+void HugeValuesTest::keysScrollTheResult() {
+  TestWindow calc;
+  enterTenToThe199999(calc);
+  QVERIFY(calc.display().hasFocus());
+  QScrollBar* bar = calc.result().verticalScrollBar();
+  const int page = calc.result().viewport()->height();
+  QCOMPARE(bar->value(), 0);
+
+  calc.key(Qt::Key_PageDown);
+  QCOMPARE(bar->value(), page);
+  calc.key(Qt::Key_PageDown);
+  calc.key(Qt::Key_PageUp);
+  QCOMPARE(bar->value(), page);
+  calc.key(Qt::Key_End, Qt::ControlModifier);
+  QCOMPARE(bar->value(), bar->maximum());
+  calc.key(Qt::Key_Home, Qt::ControlModifier);
+  QCOMPARE(bar->value(), 0);
+
+  // Home and End stay with the display field; the keys enter nothing.
+  calc.press({"Clear", "Answer"});
+  DisplayField& display = calc.display();
+  calc.key(Qt::Key_PageDown);
+  calc.key(Qt::Key_Home);
+  QCOMPARE(display.scrollOffset(), 0.0);
+  calc.key(Qt::Key_End);
+  QCOMPARE(display.scrollOffset(), display.maximumScroll());
+  QCOMPARE(display.text(), expected_);
+  QCOMPARE(calc.state().segments(), QStringList{expected_});
+}
+
+void HugeValuesTest::millionDigitsCopyWhole() {
+  TestWindow calc;
+  // 10^999999: a one and 999,999 zeros.
+  calc.press({"One", "Zero", "Power", "Nine", "Nine", "Nine", "Nine", "Nine",
+              "Nine", "Power", "Equals"});
+  QCOMPARE(calc.result().text().size(), 1000000);
+  QGuiApplication::clipboard()->clear();
+  calc.key(Qt::Key_C, Qt::ControlModifier);
+  const QString copied = QGuiApplication::clipboard()->text();
+  QCOMPARE(copied.size(), 1000000);
+  QCOMPARE(copied, calc.result().text());
 }
 
 QTEST_MAIN(HugeValuesTest)

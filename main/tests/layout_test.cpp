@@ -218,8 +218,7 @@ void LayoutTest::renderToPng() {
   calc.press({"One", "Two", "Power", "Three", "Power", "Plus", "Root", "Root",
               "Nine", "Root", "Equals"});
   QCOMPARE(calc.result().text(), QStringLiteral("1731"));
-  const QString path =
-      QStringLiteral(TEST_OUTPUT_DIR "/calculator_window.png");
+  const QString path = QStringLiteral(TEST_OUTPUT_DIR "/calculator_window.png");
   const QImage image = paintedWindow(calc);
   QVERIFY(image.save(path));
   const QImage reread(path);

@@ -2,6 +2,7 @@
 // handler it calls.
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -36,6 +37,7 @@ class CalculatorButtonTest : public QObject {
   void geometry_data();
   void geometry();
   void pressCallsTheHandlerOnce();
+  void tellsAssistiveTechnologyWhatItIs();
   void imageIsFittedAndCentred();
   void missingOrBrokenImageLeavesItEmpty_data();
   void missingOrBrokenImageLeavesItEmpty();
@@ -96,6 +98,25 @@ void CalculatorButtonTest::pressCallsTheHandlerOnce() {
   QCOMPARE(calls, 2);
 }
 
+void CalculatorButtonTest::tellsAssistiveTechnologyWhatItIs() {
+  int calls = 0;
+  std::unique_ptr<QWidget> box(calculatorButton(
+      wide_, 80, [&calls] { ++calls; }, QStringLiteral("Seven"),
+      QStringLiteral("Enters the digit 7, key 7")));
+  box->show();
+  QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+  auto* button = box->findChild<QAbstractButton*>();
+  QAccessibleInterface* access = QAccessible::queryAccessibleInterface(button);
+  QCOMPARE(access->role(), QAccessible::Button);
+  QCOMPARE(access->text(QAccessible::Name), QStringLiteral("Seven"));
+  QCOMPARE(access->text(QAccessible::Description),
+           QStringLiteral("Enters the digit 7, key 7"));
+  // Its press action is a press of the button.
+  access->actionInterface()->doAction(
+      QAccessibleActionInterface::pressAction());
+  QTRY_COMPARE(calls, 1);
+}
+
 void CalculatorButtonTest::imageIsFittedAndCentred() {
   for (const qreal width : {80.0, 160.0}) {
     std::unique_ptr<QWidget> box(calculatorButton(wide_, width, [] {}));
@@ -104,6 +125,7 @@ void CalculatorButtonTest::imageIsFittedAndCentred() {
     auto* button =
         qobject_cast<ImageButton*>(box->findChild<QAbstractButton*>());
     QVERIFY(button != nullptr && button->hasImage());
+    QCOMPARE(button->imagePath(), wide_);
     const QRectF target = button->imageRect();
     QVERIFY(QRectF(button->rect()).contains(target));
     QCOMPARE(target.center(), QRectF(button->rect()).center());
@@ -141,6 +163,7 @@ void CalculatorButtonTest::missingOrBrokenImageLeavesItEmpty() {
   QVERIFY(QTest::qWaitForWindowExposed(box.get()));
   auto* button = qobject_cast<ImageButton*>(box->findChild<QAbstractButton*>());
   QVERIFY(!button->hasImage());
+  QCOMPARE(button->imagePath(), QString());
   const QImage image = button->grab().toImage();
   // Inside the rounded corners the button is plain background colour.
   QCOMPARE(otherPixels(image, button->rect().adjusted(3, 3, -3, -3)), 0);

@@ -2,17 +2,22 @@
 #include "reusable_widgets/colours.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <type_traits>
 
 #include "calculator_screen/model/calculator_input_formatter.h"
+#include "calculator_screen/widgets/accessible_text.h"
 #include "calculator_screen/widgets/button_table.h"
 #include "calculator_screen/widgets/display_field.h"
 #include "calculator_screen/widgets/display_panel.h"
 #include "calculator_screen/widgets/help_dialog.h"
+#include "calculator_screen/widgets/result_announcer.h"
 #include "calculator_screen/widgets/result_view.h"
 #include "calculator_screen/widgets/screen_style.h"
 #include "reusable_widgets/image_button.h"
@@ -27,6 +32,24 @@ constexpr int kSectionSpacing = 20;
 // so the program finds them from any working folder.
 QString imagePath(const CalculatorScreenState& state, const char* file) {
   return QStringLiteral(":/") + state.imageDir() + QString::fromLatin1(file);
+}
+
+const ButtonEntry& helpEntry() {
+  for (const ButtonEntry& entry : kButtonTable)
+    if (entry.press == nullptr) return entry;
+  qFatal("the button table has no help button");
+}
+
+// How a new result is announced to a screen reader; a very long result by
+// its length and beginning.
+QString resultAnnouncement(const QString& result) {
+  constexpr qsizetype kSpokenLength = 200;
+  if (result.isEmpty()) return QStringLiteral("No result");
+  if (result.size() <= kSpokenLength)
+    return QStringLiteral("Result: %1").arg(result);
+  return QStringLiteral("Result: %1 characters, beginning %2")
+      .arg(result.size())
+      .arg(result.left(20));
 }
 
 }  // namespace
@@ -51,6 +74,7 @@ static void loadImages() { Q_INIT_RESOURCE(images); }
 CalculatorScreen::CalculatorScreen(std::ostream& log, QWidget* parent)
     : QWidget(parent), state_(log, this) {
   loadImages();
+  installAccessibleText();
   state_.initState();
 
   QPalette colours = palette();
@@ -77,11 +101,11 @@ QWidget* CalculatorScreen::buildContent() {
   ImageButton::Look infoLook;
   infoLook.padding = QMargins(4, 4, 4, 4);
   infoLook.preferredSize = QSize(48, 40);
-  auto* info = new ImageButton(imagePath(state_, "info.svg"), infoLook);
+  const ButtonEntry& help = helpEntry();
+  auto* info = new ImageButton(imagePath(state_, help.image), infoLook);
   info->setFixedSize(infoLook.preferredSize);
-  info->setAccessibleName(QStringLiteral("Help"));
-  info->setAccessibleDescription(
-      QStringLiteral("Shows how to use the calculator"));
+  info->setAccessibleName(QString::fromUtf8(help.name));
+  info->setAccessibleDescription(describedWithKey(help));
   connect(info, &QAbstractButton::clicked, this, &CalculatorScreen::openHelp);
   info_ = info;
 
@@ -98,6 +122,7 @@ QWidget* CalculatorScreen::buildContent() {
   result_->setFixedWidth(screen_style::dividerWidth);
 
   panel_ = new DisplayPanel(info_, display_, result_, content);
+  announcer_ = new ResultAnnouncer(panel_);
 
   divider_ = new QWidget(content);
   divider_->setFixedSize(screen_style::dividerWidth,
@@ -128,29 +153,91 @@ QWidget* CalculatorScreen::buildButtonRow(int row) {
   layout->setSpacing(0);
   for (const ButtonEntry& entry : kButtonTable) {
     if (entry.row != row) continue;
-    QWidget* box = calculatorButton(
+    layout->addWidget(calculatorButton(
         imagePath(state_, entry.image), entry.width,
-        [this, press = entry.press] { run([&] { press(state_); }); });
-    auto* button = box->findChild<QAbstractButton*>();
-    button->setAccessibleName(QString::fromUtf8(entry.name));
-    button->setAccessibleDescription(QString::fromUtf8(entry.description));
-    layout->addWidget(box);
+        [this, press = entry.press] { run([&] { press(state_); }); },
+        QString::fromUtf8(entry.name), describedWithKey(entry)));
   }
   rowWidget->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   return rowWidget;
 }
 
 bool CalculatorScreen::keyPressed(const QKeyEvent& event) {
+  if (const ButtonEntry* button = buttonForKey(event)) {
+    if (button->press == nullptr)
+      openHelp();
+    else
+      run([&] { button->press(state_); });
+    return true;
+  }
+  if (event.matches(QKeySequence::Copy) && !display_->hasSelection()) {
+    copyResult();
+    return true;
+  }
+  if (scrollResult(event)) return true;
   return run([&] {
     return state_.handleKey(event.key(), event.modifiers(), event.text());
   });
 }
 
+void CalculatorScreen::copyResult() const {
+  const QString text =
+      result_->hasSelection() ? result_->selectedText() : result_->text();
+  if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
+}
+
+bool CalculatorScreen::scrollResult(const QKeyEvent& event) {
+  QScrollBar* bar = result_->verticalScrollBar();
+  const bool ctrl = event.modifiers() == Qt::ControlModifier;
+  const bool plain = (event.modifiers() & ~Qt::KeypadModifier) == 0;
+  if (plain && event.key() == Qt::Key_PageUp)
+    bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+  else if (plain && event.key() == Qt::Key_PageDown)
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  else if (ctrl && event.key() == Qt::Key_Home)
+    bar->triggerAction(QAbstractSlider::SliderToMinimum);
+  else if (ctrl && event.key() == Qt::Key_End)
+    bar->triggerAction(QAbstractSlider::SliderToMaximum);
+  else
+    return false;
+  return true;
+}
+
 void CalculatorScreen::refresh() {
   display_->setText(state_.displayText());
-  result_->setText(state_.resultText());
+  const QString& result = state_.resultText();
+  const bool sameText = result.constData() == result_->text().constData() &&
+                        result.size() == result_->text().size();
+  if (!sameText && result != result_->text()) {
+    result_->setText(result);
+    announcer_->announce(resultAnnouncement(result));
+  }
   if (scrollPending_) display_->scrollToEnd();
   scrollPending_ = false;
+}
+
+void CalculatorScreen::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (window() != tabWatched_) {
+    if (tabWatched_) tabWatched_->removeEventFilter(this);
+    tabWatched_ = window();
+    tabWatched_->installEventFilter(this);
+  }
+}
+
+bool CalculatorScreen::eventFilter(QObject* watched, QEvent* event) {
+  // Tab or Shift+Tab in a window where nothing has the focus enters the
+  // display field, the way a keyboard user enters any window. Once something
+  // has the focus, the keys go to it.
+  if (watched == tabWatched_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+        tabWatched_->focusWidget() == nullptr && display_->isEnabled()) {
+      display_->setFocus(Qt::TabFocusReason);
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void CalculatorScreen::scrollDisplayToEnd() { scrollPending_ = true; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <iosfwd>
@@ -10,6 +11,7 @@ class DisplayField;
 class ResultView;
 class DisplayPanel;
 class ModalBarrier;
+class ResultAnnouncer;
 class HelpDialog;
 class QAbstractButton;
 class QKeyEvent;
@@ -31,6 +33,7 @@ class CalculatorScreen : public QWidget, private DisplayHooks {
   DisplayPanel* panel() const { return panel_; }
   DisplayField* displayField() const { return display_; }
   ResultView* resultLine() const { return result_; }
+  ResultAnnouncer* resultAnnouncer() const { return announcer_; }
   QWidget* divider() const { return divider_; }
   QAbstractButton* infoButton() const { return info_; }
   // The help dialog and its barrier exist from the first opening on.
@@ -44,6 +47,10 @@ class CalculatorScreen : public QWidget, private DisplayHooks {
   // would pass the expression's length cap). The screen beeps for it.
   void refusedInput();
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   // DisplayHooks: called by the model while a handler runs.
   void scrollDisplayToEnd() override;
@@ -54,6 +61,11 @@ class CalculatorScreen : public QWidget, private DisplayHooks {
   auto run(Handler&& handler);
   void refresh();
   bool keyPressed(const QKeyEvent& event);
+  // Ctrl+C with nothing selected in the display: the result line's selection,
+  // or else its whole text.
+  void copyResult() const;
+  // Page Up/Down and Ctrl+Home/End move the result line; true if one did.
+  bool scrollResult(const QKeyEvent& event);
 
   QWidget* buildContent();
   QWidget* buildButtonRow(int row);
@@ -64,9 +76,11 @@ class CalculatorScreen : public QWidget, private DisplayHooks {
   DisplayPanel* panel_ = nullptr;
   DisplayField* display_ = nullptr;
   ResultView* result_ = nullptr;
+  ResultAnnouncer* announcer_ = nullptr;
   QWidget* divider_ = nullptr;
   QAbstractButton* info_ = nullptr;
   QWidget* content_ = nullptr;
   ModalBarrier* helpBarrier_ = nullptr;
   HelpDialog* help_ = nullptr;
+  QPointer<QWidget> tabWatched_;  // the window whose Tab key enters the field
 };

@@ -1,6 +1,7 @@
 #include "calculator_screen/widgets/display_field.h"
 #include "reusable_widgets/colours.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "calculator_screen/widgets/screen_style.h"
@@ -39,10 +41,22 @@ void DisplayField::setInput(Input input) { input_ = std::move(input); }
 void DisplayField::setText(const QString& text) {
   const QString& old = ruler_.text();
   if (text.constData() == old.constData() && text.size() == old.size()) return;
+  // Assistive technology hears only the changed tail: typing after a long
+  // expression sends one character, not the whole text.
+  std::optional<QAccessibleTextUpdateEvent> changed;
+  if (QAccessible::isActive()) {
+    const qsizetype shorter = std::min(old.size(), text.size());
+    const qsizetype common =
+        std::mismatch(old.begin(), old.begin() + shorter, text.begin()).first -
+        old.begin();
+    changed.emplace(this, static_cast<int>(common), old.mid(common),
+                    text.mid(common));
+  }
   ruler_.setText(text);
   anchor_ = cursor_ = text.size();
   scroll_ = std::clamp(scroll_, 0.0, maximumScroll());
   update();
+  if (changed) QAccessible::updateAccessibility(&*changed);
 }
 
 QString DisplayField::selectedText() const {
@@ -99,6 +113,13 @@ qreal DisplayField::originX() const {
   const QRectF area = textArea();
   if (ruler_.width() <= area.width()) return area.right() - ruler_.width();
   return area.left() - scroll_;
+}
+
+QRectF DisplayField::characterRect(qsizetype index) const {
+  if (index < 0 || index >= text().size()) return {};
+  const qreal left = originX() + ruler_.x(index);
+  const qreal right = originX() + ruler_.x(index + 1);
+  return QRectF(left, 0, right - left, height());
 }
 
 qsizetype DisplayField::boundaryAtPoint(qreal widgetX) const {

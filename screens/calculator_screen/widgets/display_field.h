@@ -37,6 +37,7 @@ class DisplayField : public QWidget {
   const QString& text() const { return ruler_.text(); }
 
   bool hasSelection() const { return anchor_ != cursor_; }
+  qsizetype cursorPosition() const { return cursor_; }
   QString selectedText() const;
   qsizetype selectionStart() const;
   qsizetype selectionEnd() const;
@@ -50,6 +51,11 @@ class DisplayField : public QWidget {
   qreal maximumScroll() const;
   void setScrollOffset(qreal offset);
   void scrollToEnd();
+
+  // Where character `index` is drawn, in widget coordinates, and the
+  // character boundary nearest to a point.
+  QRectF characterRect(qsizetype index) const;
+  qsizetype boundaryAtPoint(qreal widgetX) const;
 
   // Index range of the characters at least partly visible, [first, last).
   std::pair<qsizetype, qsizetype> visibleRange() const;
@@ -81,7 +87,6 @@ class DisplayField : public QWidget {
   QRectF textArea() const;
   qreal originX()
       const;  // x of the text's first character in widget coordinates
-  qsizetype boundaryAtPoint(qreal widgetX) const;
   void pasteClipboard();
   void pasteFrom(QClipboard::Mode mode);
 

@@ -1,12 +1,20 @@
 #include "calculator_screen/widgets/result_view.h"
 #include "reusable_widgets/colours.h"
 
+#include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "calculator_screen/widgets/screen_style.h"
 
@@ -32,6 +40,7 @@ ResultView::ResultView(QWidget* parent)
                QColor::fromRgba(colours::scrollHandle).name()));
   viewport()->setAutoFillBackground(false);
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+  viewport()->setCursor(Qt::IBeamCursor);
   setAccessibleName(QStringLiteral("Result"));
   setAccessibleDescription(QStringLiteral("The result of the last evaluation"));
 }
@@ -39,11 +48,134 @@ ResultView::ResultView(QWidget* parent)
 void ResultView::setText(const QString& text) {
   if (text.constData() == text_.constData() && text.size() == text_.size())
     return;
+  // Assistive technology hears the new result, also when C empties it.
+  std::optional<QAccessibleTextUpdateEvent> changed;
+  if (QAccessible::isActive()) changed.emplace(this, 0, text_, text);
   text_ = text;
+  anchor_ = cursor_ = 0;
   relayout();
   verticalScrollBar()->setValue(0);
   updateGeometry();
   viewport()->update();
+  if (changed) QAccessible::updateAccessibility(&*changed);
+}
+
+QString ResultView::selectedText() const {
+  return text_.mid(selectionStart(), selectionEnd() - selectionStart());
+}
+
+void ResultView::setSelection(qsizetype anchor, qsizetype cursor) {
+  anchor_ = std::clamp<qsizetype>(anchor, 0, text_.size());
+  cursor_ = std::clamp<qsizetype>(cursor, 0, text_.size());
+  viewport()->update();
+}
+
+void ResultView::selectAll() { setSelection(0, text_.size()); }
+
+void ResultView::copy() const {
+  if (hasSelection()) QGuiApplication::clipboard()->setText(selectedText());
+}
+
+QMenu* ResultView::createContextMenu() {
+  auto* menu = new QMenu(this);
+  QAction* copyAction = menu->addAction(tr("&Copy"));
+  copyAction->setObjectName(QStringLiteral("edit-copy"));
+  copyAction->setShortcut(QKeySequence::Copy);
+  copyAction->setEnabled(hasSelection());
+  connect(copyAction, &QAction::triggered, this, &ResultView::copy);
+  menu->addSeparator();
+  QAction* all = menu->addAction(tr("Select All"));
+  all->setObjectName(QStringLiteral("select-all"));
+  all->setShortcut(QKeySequence::SelectAll);
+  all->setEnabled(!text_.isEmpty() &&
+                  !(selectionStart() == 0 && selectionEnd() == text_.size()));
+  connect(all, &QAction::triggered, this, &ResultView::selectAll);
+  return menu;
+}
+
+qsizetype ResultView::lineOf(qsizetype index) const {
+  const auto after =
+      std::upper_bound(lineStarts_.begin(), lineStarts_.end(), index);
+  return std::max<qsizetype>(0, (after - lineStarts_.begin()) - 1);
+}
+
+qreal ResultView::lineLeft(qsizetype line) const {
+  return viewport()->width() - 1 - lineWidth(line);
+}
+
+QRectF ResultView::characterRect(qsizetype index) const {
+  if (index < 0 || index >= text_.size()) return {};
+  const qsizetype line = lineOf(index);
+  qreal x = lineLeft(line);
+  const QChar* data = text_.constData();
+  for (qsizetype i = lineStarts_[static_cast<size_t>(line)]; i < index; ++i)
+    x += advances_.of(data[i]);
+  const qreal top = line * lineHeight() - verticalScrollBar()->value();
+  return QRectF(x, top, advances_.of(data[index]), lineHeight())
+      .translated(viewport()->pos());
+}
+
+qsizetype ResultView::boundaryAtPoint(const QPoint& widgetPos) const {
+  return boundaryAtViewportPoint(widgetPos - viewport()->pos());
+}
+
+qsizetype ResultView::boundaryAtViewportPoint(const QPointF& pos) const {
+  if (text_.isEmpty()) return 0;
+  const qreal y = pos.y() + verticalScrollBar()->value();
+  const qsizetype line = std::clamp<qsizetype>(
+      static_cast<qsizetype>(std::floor(y / lineHeight())), 0, lineCount() - 1);
+  if (y < 0) return 0;
+  if (y >= lineCount() * lineHeight()) return text_.size();
+  qreal x = lineLeft(line);
+  const QChar* data = text_.constData();
+  const qsizetype end = lineEnd(line);
+  for (qsizetype i = lineStarts_[static_cast<size_t>(line)]; i < end; ++i) {
+    const qreal w = advances_.of(data[i]);
+    if (pos.x() < x + w / 2) return i;
+    x += w;
+  }
+  return end;
+}
+
+void ResultView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    event->ignore();
+    return;
+  }
+  const qsizetype at = boundaryAtViewportPoint(event->position());
+  if (event->modifiers() & Qt::ShiftModifier)
+    setSelection(anchor_, at);
+  else
+    setSelection(at, at);
+}
+
+void ResultView::mouseMoveEvent(QMouseEvent* event) {
+  if (!(event->buttons() & Qt::LeftButton)) return;
+  // Dragging past the top or bottom scrolls the lines along.
+  QScrollBar* bar = verticalScrollBar();
+  const qreal y = event->position().y();
+  if (y < 0)
+    bar->setValue(bar->value() + static_cast<int>(y));
+  else if (y > viewport()->height())
+    bar->setValue(bar->value() + static_cast<int>(y - viewport()->height()));
+  setSelection(anchor_, boundaryAtViewportPoint(event->position()));
+}
+
+void ResultView::mouseReleaseEvent(QMouseEvent* event) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (event->button() == Qt::LeftButton && hasSelection() &&
+      clipboard->supportsSelection())
+    clipboard->setText(selectedText(), QClipboard::Selection);
+}
+
+void ResultView::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) selectAll();
+}
+
+void ResultView::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
 }
 
 qreal ResultView::lineHeight() const {
@@ -143,8 +275,20 @@ void ResultView::paintEvent(QPaintEvent* event) {
       static_cast<qsizetype>((offset + event->rect().bottom()) / height) + 1);
   const qreal ascent = advances_.metrics().ascent();
   const qreal leading = (height - advances_.metrics().height()) / 2;
+  QColor highlight = palette().color(QPalette::Active, QPalette::Highlight);
+  highlight.setAlphaF(0.6f);
   for (qsizetype line = first; line < last; ++line) {
     const qreal top = line * height - offset;
+    const qsizetype start = lineStarts_[static_cast<size_t>(line)];
+    const qsizetype from = std::max(start, selectionStart());
+    const qsizetype to = std::min(lineEnd(line), selectionEnd());
+    if (from < to) {
+      const QRectF head = characterRect(from).translated(-viewport()->pos());
+      const QRectF tail = characterRect(to - 1).translated(-viewport()->pos());
+      painter.fillRect(
+          QRectF(head.left(), top, tail.right() - head.left(), height),
+          highlight);
+    }
     painter.drawText(QPointF(right - lineWidth(line), top + leading + ascent),
                      lineText(line));
   }

@@ -1,0 +1,136 @@
+#include "calculator_screen/widgets/accessible_text.h"
+
+#include <QAccessibleWidget>
+
+#include <algorithm>
+
+#include "calculator_screen/widgets/display_field.h"
+#include "calculator_screen/widgets/help_dialog.h"
+#include "calculator_screen/widgets/result_announcer.h"
+#include "calculator_screen/widgets/result_view.h"
+
+namespace {
+
+qsizetype boundaryAt(const DisplayField& field, const QPoint& pos) {
+  return field.boundaryAtPoint(pos.x());
+}
+qsizetype boundaryAt(const ResultView& view, const QPoint& pos) {
+  return view.boundaryAtPoint(pos);
+}
+
+// A widget's text as assistive technology reads it: the whole text, one
+// selection, the cursor, and where each character is on the screen.
+template <typename Widget>
+class ReadOnlyTextAccess : public QAccessibleWidget,
+                           public QAccessibleTextInterface {
+ public:
+  ReadOnlyTextAccess(Widget* widget, QAccessible::Role role)
+      : QAccessibleWidget(widget, role) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.readOnly = true;
+    state.selectableText = true;
+    return state;
+  }
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface)
+      return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  // QAccessibleTextInterface
+  void selection(int index, int* start, int* end) const override {
+    *start = *end = 0;
+    if (index == 0 && widget().hasSelection()) {
+      *start = static_cast<int>(widget().selectionStart());
+      *end = static_cast<int>(widget().selectionEnd());
+    }
+  }
+  int selectionCount() const override { return widget().hasSelection(); }
+  void addSelection(int start, int end) override {
+    setSelection(0, start, end);
+  }
+  void removeSelection(int index) override {
+    if (index == 0) widget().setSelection(cursor(), cursor());
+  }
+  void setSelection(int index, int start, int end) override {
+    if (index == 0) widget().setSelection(start, end);
+  }
+  int cursorPosition() const override { return cursor(); }
+  void setCursorPosition(int position) override {
+    widget().setSelection(position, position);
+  }
+  QString text(int start, int end) const override {
+    const QString& all = widget().text();
+    start = std::clamp(start, 0, characterCount());
+    end = end < 0 ? characterCount() : std::clamp(end, start, characterCount());
+    return all.mid(start, end - start);
+  }
+  QString text(QAccessible::Text kind) const override {
+    return QAccessibleWidget::text(kind);
+  }
+  int characterCount() const override {
+    return static_cast<int>(widget().text().size());
+  }
+  QRect characterRect(int offset) const override {
+    const QRectF local = widget().characterRect(offset);
+    if (local.isEmpty()) return {};
+    return QRect(widget().mapToGlobal(local.topLeft().toPoint()),
+                 local.size().toSize());
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    const QPoint local = widget().mapFromGlobal(point);
+    if (!widget().rect().contains(local)) return -1;
+    return static_cast<int>(boundaryAt(widget(), local));
+  }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int offset, int* start, int* end) const override {
+    *start = *end = offset;
+    return {};
+  }
+
+ private:
+  Widget& widget() const { return *static_cast<Widget*>(object()); }
+  int cursor() const { return static_cast<int>(widget().cursorPosition()); }
+};
+
+// The help panel: a modal dialog named "Help" whose text and "Zrušiť" button
+// are its children.
+class HelpDialogAccess : public QAccessibleWidget {
+ public:
+  explicit HelpDialogAccess(HelpDialog* dialog)
+      : QAccessibleWidget(dialog, QAccessible::Dialog) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.modal = true;
+    return state;
+  }
+};
+
+QAccessibleInterface* accessibleFor(const QString& className, QObject* object) {
+  if (className == QLatin1String("DisplayField"))
+    return new ReadOnlyTextAccess<DisplayField>(
+        static_cast<DisplayField*>(object), QAccessible::EditableText);
+  if (className == QLatin1String("ResultView"))
+    return new ReadOnlyTextAccess<ResultView>(static_cast<ResultView*>(object),
+                                              QAccessible::StaticText);
+  if (className == QLatin1String("ResultAnnouncer"))
+    return new QAccessibleWidget(static_cast<ResultAnnouncer*>(object),
+                                 QAccessible::Notification);
+  if (className == QLatin1String("HelpDialog"))
+    return new HelpDialogAccess(static_cast<HelpDialog*>(object));
+  return nullptr;
+}
+
+}  // namespace
+
+void installAccessibleText() {
+  static const bool installed = [] {
+    QAccessible::installFactory(&accessibleFor);
+    return true;
+  }();
+  (void)installed;
+}

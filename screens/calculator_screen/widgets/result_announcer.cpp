@@ -1,0 +1,14 @@
+#include "calculator_screen/widgets/result_announcer.h"
+
+ResultAnnouncer::ResultAnnouncer(QWidget* parent) : QWidget(parent) {
+  setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setGeometry(0, 0, 0, 0);
+  hide();
+}
+
+void ResultAnnouncer::announce(const QString& text) {
+  hide();
+  setAccessibleName(text);
+  show();  // assistive technology hears the notification appear
+}
