@@ -17,15 +17,18 @@ constexpr double kMaxExactWorkDigits = 4.0 * static_cast<double>(kMaxDigits);
 
 constexpr unsigned long kTenToFifteen = 1'000'000'000'000'000UL;
 
-// log10 of (num / den)^count, also for a base within a hair of 1, where the
-// difference of two double logarithms would lose every digit.
+// log10 of (num / den)^count to within about 1e-6, from the size of the
+// numbers alone: no power is formed. Doubles serve while the count is small;
+// beyond that the base is rounded to a few more bits than the count has,
+// which keeps the error of count * log10(base) far below one digit even for
+// a base within a hair of 1.
 double log10OfPower(const mpz_class& num, const mpz_class& den,
                     const mpz_class& count) {
   const double perFactor = log10Abs(num) - log10Abs(den);
-  if (std::fabs(perFactor) > 1e-9) return count.get_d() * perFactor;
+  const double logSizes = std::fabs(log10Abs(num)) + std::fabs(log10Abs(den));
+  if (count.get_d() * (logSizes + 1) < 1e3) return count.get_d() * perFactor;
   const auto precision =
-      static_cast<mpfr_prec_t>(mpz_sizeinbase(num.get_mpz_t(), 2) +
-                               mpz_sizeinbase(den.get_mpz_t(), 2) + 64);
+      static_cast<mpfr_prec_t>(mpz_sizeinbase(count.get_mpz_t(), 2) + 64);
   BigFloat value(precision);
   const mpq_class base(num, den);
   mpfr_set_q(value.get(), base.get_mpq_t(), MPFR_RNDN);
@@ -99,7 +102,10 @@ mpq_class Power(const mpq_class& base, const mpz_class& exponent) {
 
   const double magnitude = log10OfPower(num, den, count);
   if (magnitude < -16.0) return 0;  // below 10^-16: nothing survives the cut
-  if (!(magnitude < static_cast<double>(kMaxDigits) + 1))
+  // From 10^kMaxDigits on, the whole part alone has too many digits: refused
+  // before any exact or MPFR work. Only powers just below that bound, where
+  // the number of places decides, are computed to find out.
+  if (!(magnitude < static_cast<double>(kMaxDigits) + 1e-6))
     throw GenericFailure("value too large");
 
   const double work = count.get_d() * (log10Abs(num) + log10Abs(den));
