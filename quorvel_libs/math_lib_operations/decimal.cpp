@@ -1,6 +1,7 @@
 #include "math_lib_operations/decimal.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "math_lib_operations/digit_bound.h"
 #include "math_lib_operations/generic_failure.h"
@@ -160,6 +161,32 @@ mpq_class Subtract(const mpq_class& a, const mpq_class& b) {
 
 namespace {
 
+// sum += term or sum -= term in place when both denominators and their
+// least common multiple fit a machine word, as for every value cut at 15
+// places: no number is allocated, so a small step on a huge sum costs a few
+// passes over its limbs.
+bool accumulateWithWordDenominators(mpq_class& sum, const mpq_class& term,
+                                    bool subtract) {
+  if (!sum.get_den().fits_ulong_p() || !term.get_den().fits_ulong_p())
+    return false;
+  const unsigned long sumDen = sum.get_den().get_ui();
+  const unsigned long termDen = term.get_den().get_ui();
+  const unsigned long common = std::gcd(sumDen, termDen);
+  unsigned long lcm = 0;
+  if (__builtin_mul_overflow(sumDen, termDen / common, &lcm)) return false;
+  mpz_ptr num = sum.get_num_mpz_t();
+  if (termDen != common) mpz_mul_ui(num, num, termDen / common);
+  if (subtract) {
+    mpz_submul_ui(num, term.get_num_mpz_t(), sumDen / common);
+  } else {
+    mpz_addmul_ui(num, term.get_num_mpz_t(), sumDen / common);
+  }
+  const unsigned long reduce = mpz_gcd_ui(nullptr, num, lcm);
+  if (reduce > 1) mpz_divexact_ui(num, num, reduce);
+  mpz_set_ui(sum.get_den_mpz_t(), lcm / reduce);
+  return true;
+}
+
 // sum += term or sum -= term, in place; whole numbers stay on the integer
 // path, and nothing is cut when the result has at most 15 places.
 void accumulate(mpq_class& sum, const mpq_class& term, bool subtract) {
@@ -170,10 +197,12 @@ void accumulate(mpq_class& sum, const mpq_class& term, bool subtract) {
       mpz_add(sum.get_num_mpz_t(), sum.get_num_mpz_t(), term.get_num_mpz_t());
     }
   } else {
-    if (subtract) {
-      mpq_sub(sum.get_mpq_t(), sum.get_mpq_t(), term.get_mpq_t());
-    } else {
-      mpq_add(sum.get_mpq_t(), sum.get_mpq_t(), term.get_mpq_t());
+    if (!accumulateWithWordDenominators(sum, term, subtract)) {
+      if (subtract) {
+        mpq_sub(sum.get_mpq_t(), sum.get_mpq_t(), term.get_mpq_t());
+      } else {
+        mpq_add(sum.get_mpq_t(), sum.get_mpq_t(), term.get_mpq_t());
+      }
     }
     truncateInPlace(sum, 15);
   }
