@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "big_float.h"
 #include "math_lib_operations/decimal.h"
@@ -37,13 +38,62 @@ double log10OfPower(const mpz_class& num, const mpz_class& den,
   return mpfr_get_d(value.get(), MPFR_RNDN);
 }
 
-// floor((num / den)^count * 10^15) for a base that is not whole, from one
-// MPFR power and a bound on its error: the base rounded to nearest is off by
-// at most 2^-p of itself, so its power by at most about count * 2^-p, and the
-// power rounded to nearest adds 2^-p more; (count + 2) * 2^(1-p) covers both
-// with room to spare. The value lies between the power less and more that
-// error. For a base that is not whole the power is never a whole multiple of
-// 10^-15 at such exponents, so the two ends meet once precise enough.
+// floor(value * 10^15) when the value lies in [low, high], or nothing when
+// the two ends fall on different sides of a multiple of 10^-15.
+std::optional<mpz_class> settledCut(BigFloat& low, BigFloat& high) {
+  mpfr_mul_ui(low.get(), low.get(), kTenToFifteen, MPFR_RNDD);
+  mpfr_mul_ui(high.get(), high.get(), kTenToFifteen, MPFR_RNDU);
+  mpz_class lowScaled;
+  mpz_class highScaled;
+  mpfr_get_z(lowScaled.get_mpz_t(), low.get(), MPFR_RNDD);
+  mpfr_get_z(highScaled.get_mpz_t(), high.get(), MPFR_RNDD);
+  if (lowScaled != highScaled) return std::nullopt;
+  return lowScaled;
+}
+
+// The value between one MPFR power and a bound on its error: the base
+// rounded to nearest is off by at most 2^-p of itself, so its power by at
+// most about count * 2^-p, and the power rounded to nearest adds 2^-p more;
+// (count + 2) * 2^(1-p) covers both with room to spare.
+std::optional<mpz_class> cutFromOnePower(const mpq_class& base,
+                                         const mpz_class& count,
+                                         mpfr_prec_t precision) {
+  BigFloat power(precision);
+  mpfr_set_q(power.get(), base.get_mpq_t(), MPFR_RNDN);
+  mpfr_pow_z(power.get(), power.get(), count.get_mpz_t(), MPFR_RNDN);
+  BigFloat error(64);
+  mpfr_set_z(error.get(), count.get_mpz_t(), MPFR_RNDU);
+  mpfr_add_ui(error.get(), error.get(), 2, MPFR_RNDU);
+  mpfr_mul_2si(error.get(), error.get(), 1 - precision, MPFR_RNDU);
+  mpfr_mul(error.get(), error.get(), power.get(), MPFR_RNDU);
+  BigFloat low(precision);
+  BigFloat high(precision);
+  mpfr_sub(low.get(), power.get(), error.get(), MPFR_RNDD);
+  mpfr_add(high.get(), power.get(), error.get(), MPFR_RNDU);
+  return settledCut(low, high);
+}
+
+// The value between the power of the base rounded down, rounded down, and
+// the power of the base rounded up, rounded up: exact ends wherever the base
+// or its power is representable, as for a power just above a multiple of
+// 10^-15.
+std::optional<mpz_class> cutFromDirectedPowers(const mpq_class& base,
+                                               const mpz_class& count,
+                                               mpfr_prec_t precision) {
+  BigFloat low(precision);
+  BigFloat high(precision);
+  mpfr_set_q(low.get(), base.get_mpq_t(), MPFR_RNDD);
+  mpfr_set_q(high.get(), base.get_mpq_t(), MPFR_RNDU);
+  mpfr_pow_z(low.get(), low.get(), count.get_mpz_t(), MPFR_RNDD);
+  mpfr_pow_z(high.get(), high.get(), count.get_mpz_t(), MPFR_RNDU);
+  return settledCut(low, high);
+}
+
+// floor((num / den)^count * 10^15) for a base that is not whole, from MPFR:
+// one power with an error bound settles it as a rule; where that leaves a
+// doubt, directed powers of the same precision are tried, then twice the
+// precision. For a base that is not whole the power is never a whole
+// multiple of 10^-15 at such exponents, so the ends meet once precise enough.
 mpz_class truncatedPowerFromBounds(const mpz_class& num, const mpz_class& den,
                                    const mpz_class& count, double magnitude) {
   const mpq_class base(num, den);
@@ -51,25 +101,8 @@ mpz_class truncatedPowerFromBounds(const mpz_class& num, const mpz_class& den,
       (std::max(magnitude, 0.0) + 40) * 3.33 +
       static_cast<double>(mpz_sizeinbase(count.get_mpz_t(), 2)) + 64);
   for (int attempt = 0; attempt < 4; ++attempt, precision *= 2) {
-    BigFloat power(precision);
-    mpfr_set_q(power.get(), base.get_mpq_t(), MPFR_RNDN);
-    mpfr_pow_z(power.get(), power.get(), count.get_mpz_t(), MPFR_RNDN);
-    BigFloat error(64);
-    mpfr_set_z(error.get(), count.get_mpz_t(), MPFR_RNDU);
-    mpfr_add_ui(error.get(), error.get(), 2, MPFR_RNDU);
-    mpfr_mul_2si(error.get(), error.get(), 1 - precision, MPFR_RNDU);
-    mpfr_mul(error.get(), error.get(), power.get(), MPFR_RNDU);
-    BigFloat low(precision);
-    BigFloat high(precision);
-    mpfr_sub(low.get(), power.get(), error.get(), MPFR_RNDD);
-    mpfr_add(high.get(), power.get(), error.get(), MPFR_RNDU);
-    mpfr_mul_ui(low.get(), low.get(), kTenToFifteen, MPFR_RNDD);
-    mpfr_mul_ui(high.get(), high.get(), kTenToFifteen, MPFR_RNDU);
-    mpz_class lowScaled;
-    mpz_class highScaled;
-    mpfr_get_z(lowScaled.get_mpz_t(), low.get(), MPFR_RNDD);
-    mpfr_get_z(highScaled.get_mpz_t(), high.get(), MPFR_RNDD);
-    if (lowScaled == highScaled) return lowScaled;
+    if (auto cut = cutFromOnePower(base, count, precision)) return *cut;
+    if (auto cut = cutFromDirectedPowers(base, count, precision)) return *cut;
   }
   throw GenericFailure("power could not be settled");
 }
