@@ -1,12 +1,8 @@
 #include "div_to_expressions.h"
 
-namespace {
+#include "notation.h"
 
-bool isOperator(char c) {
-  return c == '+' || c == '-' || c == '*' || c == '/' || c == '%';
-}
-
-}  // namespace
+using notation::isOperator;
 
 void DivToExpressions::chars(std::string_view run) {
   std::size_t start = 0;  // operand characters from here are not handed on

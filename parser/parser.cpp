@@ -2,20 +2,14 @@
 
 #include "div_to_expressions.h"
 #include "math_lib_operations/generic_failure.h"
+#include "notation.h"
 #include "sanitizer.h"
 #include "solve.h"
 #include "syntax_checker.h"
 
-namespace {
-
-const char* const kSyntaxError = "Syntax Error";
-const char* const kMathError = "Math Error";
-
-}  // namespace
-
 std::string Parser::Calculate(std::string_view text) {
   if (text.empty()) return "";
-  if (!SyntaxCheck(text)) return kSyntaxError;
+  if (!SyntaxCheck(text)) return std::string(notation::kSyntaxError);
   const std::string sanitized = Sanitize(text);
   try {
     // The stages run as one pass: SolveUnaryOps hands each piece to
@@ -25,6 +19,6 @@ std::string Parser::Calculate(std::string_view text) {
     SolveUnaryOps(sanitized, split);
     return solve.result();
   } catch (const mlo::GenericFailure&) {
-    return kMathError;
+    return std::string(notation::kMathError);
   }
 }
