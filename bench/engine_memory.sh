@@ -40,7 +40,9 @@ printf '%-40s %10s %8s  %s\n' input peak_MiB seconds result
 for ((k = 0; k < ${#texts[@]}; k += 2)); do
   name=${texts[k]}
   python3 -c "print(${texts[k + 1]})" >"$TEXTS/text"
-  out=$( { /usr/bin/time -f '%M %e' "$CALC" <"$TEXTS/text" >"$TEXTS/result"; } 2>&1 )
+  # calc-eval exits with 1 when a result is not a number; only time's line
+  # is read.
+  out=$( { /usr/bin/time -f '%M %e' "$CALC" <"$TEXTS/text" >"$TEXTS/result"; } 2>&1 | tail -n 1 || true)
   read -r kb secs <<<"$out"
   printf '%-40s %10.1f %8s  %s\n' "$name" \
     "$(awk -v k="$kb" 'BEGIN{print k/1024}')" "$secs" "$(head -c 24 "$TEXTS/result")"
