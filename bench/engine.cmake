@@ -1,2 +1,2 @@
 add_executable(engine_bench ${CMAKE_CURRENT_LIST_DIR}/engine_bench.cpp)
-target_link_libraries(engine_bench PRIVATE parser benchmark::benchmark)
+target_link_libraries(engine_bench PRIVATE parser gmp_memory_meter benchmark::benchmark)

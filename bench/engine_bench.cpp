@@ -1,17 +1,85 @@
 // Engine benchmarks: heavy exact work beside GMP doing the same arithmetic
-// and decimal conversion, roots of every size of degree, and how the cost
-// grows with the length of the text.
+// and decimal conversion, roots of every size of degree, long and
+// adversarial texts, and how time and memory grow with the number of
+// factors, the number of large values and the length of the text. Every
+// case reports peak_MiB, the most GMP memory held at once during one
+// evaluation (a counting allocator is installed for this program).
 #include <benchmark/benchmark.h>
 #include <gmpxx.h>
 
+#include <algorithm>
 #include <string>
 
+#include "gmp_memory_meter/gmp_memory_meter.h"
 #include "parser/parser.h"
 
 namespace {
 
 void calculate(benchmark::State& state, const std::string& text) {
-  for (auto _ : state) benchmark::DoNotOptimize(Parser::Calculate(text));
+  std::size_t peak = 0;
+  for (auto _ : state) {
+    gmp_memory_meter::resetPeak();
+    const std::size_t before = gmp_memory_meter::current();
+    benchmark::DoNotOptimize(Parser::Calculate(text));
+    peak = std::max(peak, gmp_memory_meter::peak() - before);
+  }
+  state.counters["peak_MiB"] = static_cast<double>(peak) / (1024.0 * 1024.0);
+  state.counters["text_KB"] = static_cast<double>(text.size()) / 1000.0;
+}
+
+std::string repeat(const std::string& piece, std::size_t count,
+                   const std::string& between = "") {
+  std::string text;
+  for (std::size_t k = 0; k < count; ++k) {
+    if (k > 0) text += between;
+    text += piece;
+  }
+  return text;
+}
+
+// The long and adversarial texts, each to answer within about a second and
+// 200 MB.
+void sumOf66666Powers(benchmark::State& state) {
+  calculate(state, repeat("pow(10;999999)", 66666, "+"));
+}
+void powerRemainders(benchmark::State& state) {
+  calculate(state, repeat("pow(10;999999)%2", 1000, "+"));
+}
+void nines(benchmark::State& state) {
+  calculate(state, repeat("9", static_cast<std::size_t>(state.range(0)), "*"));
+  state.SetComplexityN(state.range(0));
+}
+void factorialsOf3(benchmark::State& state) {
+  calculate(state, repeat("3!", 333333));
+}
+void hugeValueTimesOne(benchmark::State& state) {
+  calculate(state, "pow(10;999990)" + repeat("*1", 20000));
+}
+void hugeValuePlusHalf(benchmark::State& state) {
+  calculate(state, "pow(10;999990)" + repeat("+0.5", 20000));
+}
+void factorialsOf1(benchmark::State& state) {
+  // "1!" repeated to the given length of text.
+  calculate(state, repeat("1!", static_cast<std::size_t>(state.range(0)) / 2));
+  state.SetComplexityN(state.range(0));
+}
+void factorialsOf23(benchmark::State& state) {
+  calculate(state, repeat("23!", 30000, "*"));
+}
+void powersOf7(benchmark::State& state) {
+  calculate(state, repeat("pow(7;1000)", 1200, "*"));
+}
+
+// Distinct 100,000-digit values, so none is computed twice: time grows with
+// their number, memory stays that of one value.
+void distinctLargeValues(benchmark::State& state) {
+  std::string text;
+  for (long k = 0; k < state.range(0); ++k) {
+    if (k > 0) text += "+";
+    text += "pow(10;" + std::to_string(99999 - k) + ")%7";
+  }
+  calculate(state, text);
+  state.SetComplexityN(state.range(0));
 }
 
 // GMP alone: the same value and its decimal digits.
@@ -85,4 +153,44 @@ BENCHMARK_CAPTURE(calculate, refused_pow_2_4000000,
 BENCHMARK_CAPTURE(calculate, refused_250000_factorial, std::string("250000!"))
     ->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+BENCHMARK_CAPTURE(calculate, refused_pow_just_past_the_bound,
+                  std::string("pow(1.0000001;23025860000000)"))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(calculate, pow_in_the_unsure_band,
+                  std::string("pow(1.0000001;23025850000000)"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(calculate, remainders_of_powers_10000,
+                  repeat("pow(10;999990)%pow(10;999991)", 10000, "+"))
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(sumOf66666Powers)->Unit(benchmark::kMillisecond);
+BENCHMARK(powerRemainders)->Unit(benchmark::kMillisecond);
+BENCHMARK(nines)
+    ->RangeMultiplier(2)
+    ->Range(62500, 500000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oNLogN);
+BENCHMARK(factorialsOf3)->Unit(benchmark::kMillisecond);
+BENCHMARK(hugeValueTimesOne)->Unit(benchmark::kMillisecond);
+BENCHMARK(hugeValuePlusHalf)->Unit(benchmark::kMillisecond);
+BENCHMARK(factorialsOf1)
+    ->RangeMultiplier(2)
+    ->Range(125000, 1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+BENCHMARK(factorialsOf23)->Unit(benchmark::kMillisecond);
+BENCHMARK(powersOf7)->Unit(benchmark::kMillisecond);
+BENCHMARK(distinctLargeValues)
+    ->RangeMultiplier(2)
+    ->Range(8, 64)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+int main(int argc, char** argv) {
+  gmp_memory_meter::install();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

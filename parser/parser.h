@@ -1,11 +1,9 @@
 #pragma once
 
-#include <gmpxx.h>
-
 #include <string>
 #include <string_view>
 
-#include "working_text.h"
+#include "pieces.h"
 
 // The expression engine: evaluation text in, result text out.
 class Parser {
@@ -16,15 +14,9 @@ class Parser {
   static std::string Calculate(std::string_view text);
 
  private:
-  friend struct ParserStages;  // lets the tests drive the stages one by one
+  friend struct ParserStages;  // lets the tests drive the stage on its own
 
-  // Replaces every power, root and factorial by its value.
-  static WorkingText SolveUnaryOps(std::string_view text);
-  // Splits at every "+" and "-" that is not the sign of a number.
-  static TermList DivToExpressions(const WorkingText& text);
-  // Adds and subtracts the terms from left to right.
-  static std::string Solve(const TermList& list);
-  // The value of a term of "*", "/" and "%" from left to right; a term
-  // without them is read as a number.
-  static mpq_class SolveExpression(const WorkingText& term);
+  // Replaces every power, root and factorial by its value, handing the text
+  // on as the scan goes: each value is computed when the scan reaches it.
+  static void SolveUnaryOps(std::string_view text, PieceSink& out);
 };

@@ -4,32 +4,13 @@
 #include "math_lib_operations/generic_failure.h"
 #include "math_lib_operations/number_text.h"
 #include "parser.h"
+#include "recent_values.h"
 
 namespace {
 
-constexpr const char* kFactorialBoundaries = "+-*/%)!";
+constexpr std::string_view kFactorialBoundaries = "+-*/%)!";
 
-// The text written so far: finished pieces plus the characters after them.
-class UnaryOpsOutput : public WorkingTextBuilder {
- public:
-  void addValue(mpq_class value) { addPiece(Piece::number(std::move(value))); }
-
-  // Removes and returns the operand of a "!" that follows the text so far:
-  // everything after the nearest factorial boundary, or all of it.
-  std::string takeFactorialOperand() {
-    const std::size_t boundary = chars_.find_last_of(kFactorialBoundaries);
-    if (boundary == std::string::npos && !pieces_.empty()) {
-      // The operand would reach back into a computed value. The character
-      // right after a value is never a digit (the text was sanitized), so
-      // such an operand is never a whole number.
-      throw mlo::GenericFailure("factorial of a value and more characters");
-    }
-    const std::size_t start = boundary == std::string::npos ? 0 : boundary + 1;
-    std::string operand = chars_.substr(start);
-    chars_.erase(start);
-    return operand;
-  }
-};
+bool isTrigger(char c) { return c == 'p' || c == 'r' || c == '!'; }
 
 std::size_t findOrFail(std::string_view text, char c, std::size_t from) {
   const std::size_t found = text.find(c, from);
@@ -38,35 +19,81 @@ std::size_t findOrFail(std::string_view text, char c, std::size_t from) {
   return found;
 }
 
+// The value of a power or root form "pow(...)" / "root(...)".
+mpq_class functionValue(std::string_view form) {
+  const std::size_t open = findOrFail(form, '(', 0);
+  const std::size_t semi = findOrFail(form, ';', open + 1);
+  const std::size_t close = form.size() - 1;
+  const mpq_class first =
+      mlo::parseNumber(form.substr(open + 1, semi - open - 1));
+  const mpz_class second =
+      mlo::parseWholeNumber(form.substr(semi + 1, close - semi - 1));
+  return form[0] == 'p' ? mlo::Power(first, second) : mlo::Root(first, second);
+}
+
+// The factorial of an operand text.
+mpq_class factorialValue(std::string_view operand) {
+  // The factorial of a number of more than 18 digits lies far past the digit
+  // bound; such an operand is refused without being read.
+  const std::size_t first = operand.find_first_not_of('0');
+  if (first != std::string_view::npos && operand.size() - first > 18)
+    throw mlo::GenericFailure("value too large");
+  return mpq_class(mlo::Factorial(mlo::parseWholeNumber(operand)));
+}
+
 }  // namespace
 
-WorkingText Parser::SolveUnaryOps(std::string_view text) {
-  UnaryOpsOutput out;
+void Parser::SolveUnaryOps(std::string_view text, PieceSink& out) {
+  RecentValues recent;
+  mpq_class value;
+  // Characters from runStart on are not yet handed on; they are the ones
+  // since the last value.
+  std::size_t runStart = 0;
+  bool afterValue = false;
   std::size_t i = 0;
   while (i < text.size()) {
     const char c = text[i];
-    if (c == 'p' || c == 'r') {
-      const std::size_t open = findOrFail(text, '(', i);
-      const std::size_t semi = findOrFail(text, ';', open + 1);
-      const std::size_t close = findOrFail(text, ')', semi + 1);
-      const mpq_class first =
-          mlo::parseNumber(text.substr(open + 1, semi - open - 1));
-      const mpz_class second =
-          mlo::parseWholeNumber(text.substr(semi + 1, close - semi - 1));
-      out.addValue(c == 'p' ? mlo::Power(first, second)
-                            : mlo::Root(first, second));
-      i = close + 1;
-    } else if (c == '!') {
-      out.addValue(mpq_class(
-          mlo::Factorial(mlo::parseWholeNumber(out.takeFactorialOperand()))));
-      i = i + 1;
-    } else {
-      out.addChar(c);
+    if (!isTrigger(c)) {
       ++i;
       continue;
     }
+    std::size_t sourceStart = i;
+    std::size_t next = 0;
+    if (c == '!') {
+      // The operand reaches back to the nearest boundary character among
+      // the characters since the last value.
+      while (sourceStart > runStart &&
+             kFactorialBoundaries.find(text[sourceStart - 1]) ==
+                 std::string_view::npos) {
+        --sourceStart;
+      }
+      if (sourceStart == runStart && afterValue) {
+        // It would reach back into a computed value. The character right
+        // after a value is never a digit (the text was sanitized), so such an
+        // operand is never a whole number.
+        throw mlo::GenericFailure("factorial of a value and more characters");
+      }
+      next = i + 1;
+    } else {
+      const std::size_t semi = findOrFail(text, ';', findOrFail(text, '(', i));
+      next = findOrFail(text, ')', semi + 1) + 1;
+    }
+    const std::string_view source =
+        text.substr(sourceStart, next - sourceStart);
+    if (const mpq_class* kept = recent.find(source)) {
+      value = *kept;
+    } else {
+      value = c == '!' ? factorialValue(source.substr(0, source.size() - 1))
+                       : functionValue(source);
+      if (RecentValues::worthKeeping(source, value)) recent.keep(source, value);
+    }
+    if (sourceStart > runStart)
+      out.chars(text.substr(runStart, sourceStart - runStart));
+    out.value(value);
+    afterValue = true;
+    runStart = next;
     // The character right after a value is passed over unexamined.
-    if (i < text.size()) out.addChar(text[i++]);
+    i = next + 1;
   }
-  return out.take();
+  if (runStart < text.size()) out.chars(text.substr(runStart));
 }

@@ -19,6 +19,6 @@ SANITIZE_DIR="${BUILD_DIR}-sanitize"
 cmake -S "$ROOT_DIR" -B "$SANITIZE_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_SANITIZE=ON \
   -DQUORVEL_BUILD_BENCH=OFF >/dev/null
 cmake --build "$SANITIZE_DIR" -j "$JOBS" --target \
-  math_lib_operations_tests parser_tests calc-eval calculator_screen_state_tests
+  math_lib_operations_tests parser_tests parser_memory_tests calc-eval calculator_screen_state_tests
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$SANITIZE_DIR" --output-on-failure -j "$JOBS" -L 'engine|entry_model'

@@ -156,6 +156,41 @@ TEST(Calculate, HugeValuesAreRefusedAtOnceAndTinyOnesCut) {
   EXPECT_EQ(Parser::Calculate("pow(10;999999)-1"), std::string(999999, '9'));
 }
 
+TEST(Calculate, TheDigitBoundHoldsForEveryValue) {
+  const std::string million(1000000, '9');
+  const std::string tinyAtTheBound = "0." + std::string(999998, '0') + "1";
+  const std::vector<Case> refused = {
+      // A lone term is returned as entered only up to the bound.
+      {million + "9", "Math Error"},
+      {"-" + million + "9", "Math Error"},
+      {million + "9.", "Math Error"},
+      {"0" + million, "Math Error"},
+      // The remainder checks it like every other operation.
+      {"-" + tinyAtTheBound + "%100", "Math Error"},
+      // Certainly past the bound: answered from the size estimate.
+      {"pow(2;3321929)", "Math Error"},
+      {"pow(1.0000001;23025860000000)", "Math Error"},
+      {"pow(0.5;-3321929)", "Math Error"},
+      {"pow(10;999999)*10", "Math Error"},
+      {"pow(10;999999)*3*4", "Math Error"},
+      {"pow(2;3321928)*2", "Math Error"},
+  };
+  expectResults(refused);
+  const std::vector<Case> kept = {
+      {million, million},
+      {"-" + million, "-" + million},
+      {"007", "007"},
+      {"2.", "2."},
+      {tinyAtTheBound + "%100", tinyAtTheBound},
+      {"pow(10;999999)*0", "0"},
+      {million + million + "*0", "0"},
+  };
+  expectResults(kept);
+  EXPECT_EQ(Parser::Calculate("pow(2;3321928)").size(), 1000000u);
+  EXPECT_EQ(Parser::Calculate("pow(2;3321927)*2"),
+            Parser::Calculate("pow(2;3321928)"));
+}
+
 TEST(Calculate, EmptyTextGivesEmptyResult) {
   EXPECT_EQ(Parser::Calculate(""), "");
 }

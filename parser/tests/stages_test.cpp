@@ -5,29 +5,66 @@
 
 #include "math_lib_operations/generic_failure.h"
 #include "math_lib_operations/number_text.h"
+#include "parser/div_to_expressions.h"
 #include "parser/parser.h"
+#include "parser/solve.h"
 
-// Reaches the engine's private stages, one at a time, on plain texts.
+namespace {
+
+// Writes what SolveUnaryOps hands on back into one text.
+class TextOfPieces : public PieceSink {
+ public:
+  void chars(std::string_view run) override { text.append(run); }
+  void value(mpq_class& value) override { text += mlo::toNumberText(value); }
+  std::string text;
+};
+
+// Writes the terms DivToExpressions hands on as a term list: terms and the
+// "+" and "-" between them.
+class TermListOf : public TermSink {
+ public:
+  void operandChars(std::string_view run) override { current().append(run); }
+  void operandValue(mpq_class& value) override {
+    current() += mlo::toNumberText(value);
+  }
+  void termOperator(char op) override { current() += op; }
+  void separator(char op) override {
+    current();
+    list.emplace_back(1, op);
+    list.emplace_back();
+  }
+  std::vector<std::string> list;
+
+ private:
+  std::string& current() {
+    if (list.empty()) list.emplace_back();
+    return list.back();
+  }
+};
+
+}  // namespace
+
+// Reaches the engine's stages one at a time, on plain texts.
 struct ParserStages {
   static std::string solveUnaryOps(std::string_view text) {
-    return flatten(Parser::SolveUnaryOps(text));
+    TextOfPieces out;
+    Parser::SolveUnaryOps(text, out);
+    return out.text;
   }
 
   static std::vector<std::string> divToExpressions(std::string_view text) {
-    WorkingText working;
-    if (!text.empty()) working.push_back(Piece::text(std::string(text)));
-    const TermList list = Parser::DivToExpressions(working);
-    std::vector<std::string> flat;
-    for (std::size_t k = 0; k < list.terms.size(); ++k) {
-      if (k > 0) flat.emplace_back(1, list.operators[k - 1]);
-      flat.push_back(flatten(list.terms[k]));
-    }
-    return flat;
+    TermListOf out;
+    DivToExpressions split(out);
+    if (!text.empty()) split.chars(text);
+    return out.list;
   }
 
+  // A term with at least one of "*", "/" and "%", through the term fold.
   static std::string solveExpression(std::string_view term) {
-    return mlo::toNumberText(
-        Parser::SolveExpression({Piece::text(std::string(term))}));
+    Solve solve;
+    DivToExpressions split(solve);
+    split.chars(term);
+    return solve.result();
   }
 };
 

@@ -18,6 +18,7 @@ std::optional<unsigned long> scaleOf(const mpq_class& value);
 
 // `value` cut toward zero at `places` decimal places.
 mpq_class truncateAt(const mpq_class& value, unsigned places);
+void truncateInPlace(mpq_class& value, unsigned places);
 
 // `value` rounded at `places` decimal places, halves away from zero.
 mpq_class roundAt(const mpq_class& value, unsigned places);
@@ -36,7 +37,8 @@ mpq_class roundDecimal(const mpq_class& value);
 mpq_class Divide(const mpq_class& dividend, const mpq_class& divisor);
 
 // The remainder of the "%" operator: a - b * trunc(a / b), moved into
-// [0, |b|) for a negative a. Exact. A zero divisor raises GenericFailure.
+// [0, |b|) for a negative a. Exact, and checked against the digit bound. A
+// zero divisor raises GenericFailure.
 mpq_class Remainder(const mpq_class& a, const mpq_class& b);
 
 // Exact sum, difference and product, each cut toward zero at 15 places and

@@ -1,20 +1,35 @@
 #include "math_lib_operations/digit_bound.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "math_lib_operations/decimal.h"
 #include "math_lib_operations/generic_failure.h"
 
 namespace mlo {
+namespace {
+
+// log10Abs is good to far better than this at every size the engine meets.
+constexpr double kLogSlack = 1e-6;
+
+// True when |num / den| >= 10^exponent (den > 0).
+bool reachesPowerOfTen(const mpz_class& num, const mpz_class& den,
+                       std::size_t exponent) {
+  const double estimate = log10Abs(num) - log10Abs(den);
+  const auto target = static_cast<double>(exponent);
+  if (estimate > target + kLogSlack) return true;
+  if (estimate < target - kLogSlack) return false;
+  return abs(num) >= powerOfTen(exponent) * den;
+}
+
+}  // namespace
 
 bool hasMoreDigitsThan(const mpz_class& x, std::size_t limit) {
   // mpz_sizeinbase is exact or one too large, so only its last step needs a
-  // comparison with the power of ten.
+  // closer look.
   const std::size_t estimate = mpz_sizeinbase(x.get_mpz_t(), 10);
   if (estimate <= limit) return false;
   if (estimate > limit + 1) return true;
-  return abs(x) >= powerOfTen(limit);
+  return reachesPowerOfTen(x, 1, limit);
 }
 
 void ensureWithinDigitBound(const mpq_class& value) {
@@ -33,9 +48,9 @@ void ensureWithinDigitBound(const mpq_class& value) {
   }
   const unsigned long scale = scaleOf(value).value_or(0);
   if (scale >= kMaxDigits) throw GenericFailure("value too large");
-  mpz_class whole;
-  mpz_tdiv_q(whole.get_mpz_t(), num.get_mpz_t(), den.get_mpz_t());
-  if (hasMoreDigitsThan(whole, kMaxDigits - scale))
+  // The whole part has more than kMaxDigits - scale digits exactly when the
+  // value reaches 10^(kMaxDigits - scale).
+  if (reachesPowerOfTen(num, den, kMaxDigits - scale))
     throw GenericFailure("value too large");
 }
 

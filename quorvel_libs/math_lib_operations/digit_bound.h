@@ -11,7 +11,20 @@ namespace mlo {
 // foreseen: it keeps every evaluation quick and its memory small.
 inline constexpr std::size_t kMaxDigits = 1'000'000;
 
-// True when the non-negative whole number `x` has more than `limit` digits.
+// The memory budget of one evaluation. An evaluation holds a fixed handful of
+// numbers at a time, never one per value of the text: the running sum, the
+// running term, the operand being read, the partial products of a run of
+// whole factors (together no longer than the bound allows the run's product
+// to be), the few most recent heavy values, and the work of one power or
+// root (at most 4 * kMaxDigits digits per exact part, MPFR bounds of a few
+// million bits). Each of these stays within kMaxDigits digits, except the
+// numbers read from the text, which may have up to kMaxWorkDigits digits; a
+// text with a longer number answers "Math Error" (too large to hold). So a
+// text of up to 10 MB stays within about 200 MB of GMP memory, and no GMP
+// allocation can fail on an ordinary machine: GMP would abort the program.
+inline constexpr std::size_t kMaxWorkDigits = 16 * kMaxDigits;
+
+// True when the whole number `x` has more than `limit` digits.
 bool hasMoreDigitsThan(const mpz_class& x, std::size_t limit);
 
 // Raises GenericFailure when the number text of the terminating `value`

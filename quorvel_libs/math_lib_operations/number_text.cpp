@@ -57,7 +57,15 @@ bool splitNumber(std::string_view text, NumberParts& parts) {
 mpz_class digitsToInteger(std::string_view digits) {
   const std::size_t firstNonZero = digits.find_first_not_of('0');
   if (firstNonZero == std::string_view::npos) return 0;
-  const std::string owned(digits.substr(firstNonZero));
+  digits.remove_prefix(firstNonZero);
+  // Past the memory budget: too large to hold.
+  if (digits.size() > kMaxWorkDigits) throw GenericFailure("number too long");
+  if (digits.size() <= 18) {
+    unsigned long value = 0;
+    for (char c : digits) value = value * 10 + static_cast<unsigned>(c - '0');
+    return mpz_class(value);
+  }
+  const std::string owned(digits);
   return mpz_class(owned, 10);
 }
 
@@ -84,11 +92,18 @@ mpq_class parseNumber(std::string_view text) {
     throw GenericFailure("exponent too large");
   if (parts.exponentNegative) exponent = -exponent;
 
-  std::string digits;
-  digits.reserve(parts.intDigits.size() + parts.fracDigits.size());
-  digits.append(parts.intDigits);
-  digits.append(parts.fracDigits);
-  mpz_class whole = digitsToInteger(digits);
+  if (parts.fracDigits.size() > kMaxWorkDigits)
+    throw GenericFailure("number too long");
+  mpz_class whole;
+  if (parts.fracDigits.empty()) {
+    whole = digitsToInteger(parts.intDigits);
+  } else {
+    std::string digits;
+    digits.reserve(parts.intDigits.size() + parts.fracDigits.size());
+    digits.append(parts.intDigits);
+    digits.append(parts.fracDigits);
+    whole = digitsToInteger(digits);
+  }
   if (parts.negative) whole = -whole;
 
   const long scale = static_cast<long>(parts.fracDigits.size()) - exponent;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "big_float.h"
 #include "math_lib_operations/decimal.h"
@@ -17,15 +18,18 @@ constexpr double kMaxExactWorkDigits = 4.0 * static_cast<double>(kMaxDigits);
 
 constexpr unsigned long kTenToFifteen = 1'000'000'000'000'000UL;
 
-// log10 of (num / den)^count, also for a base within a hair of 1, where the
-// difference of two double logarithms would lose every digit.
+// log10 of (num / den)^count to within about 1e-6, from the size of the
+// numbers alone: no power is formed. Doubles serve while the count is small;
+// beyond that the base is rounded to a few more bits than the count has,
+// which keeps the error of count * log10(base) far below one digit even for
+// a base within a hair of 1.
 double log10OfPower(const mpz_class& num, const mpz_class& den,
                     const mpz_class& count) {
   const double perFactor = log10Abs(num) - log10Abs(den);
-  if (std::fabs(perFactor) > 1e-9) return count.get_d() * perFactor;
+  const double logSizes = std::fabs(log10Abs(num)) + std::fabs(log10Abs(den));
+  if (count.get_d() * (logSizes + 1) < 1e3) return count.get_d() * perFactor;
   const auto precision =
-      static_cast<mpfr_prec_t>(mpz_sizeinbase(num.get_mpz_t(), 2) +
-                               mpz_sizeinbase(den.get_mpz_t(), 2) + 64);
+      static_cast<mpfr_prec_t>(mpz_sizeinbase(count.get_mpz_t(), 2) + 64);
   BigFloat value(precision);
   const mpq_class base(num, den);
   mpfr_set_q(value.get(), base.get_mpq_t(), MPFR_RNDN);
@@ -34,11 +38,62 @@ double log10OfPower(const mpz_class& num, const mpz_class& den,
   return mpfr_get_d(value.get(), MPFR_RNDN);
 }
 
-// floor((num / den)^count * 10^15) for a base that is not whole, from MPFR
-// bounds: the power of a base rounded down, rounded down, and of one rounded
-// up, rounded up. For a base that is not whole the power is never a whole
-// multiple of 10^-15 at such exponents, so the bounds meet once precise
-// enough.
+// floor(value * 10^15) when the value lies in [low, high], or nothing when
+// the two ends fall on different sides of a multiple of 10^-15.
+std::optional<mpz_class> settledCut(BigFloat& low, BigFloat& high) {
+  mpfr_mul_ui(low.get(), low.get(), kTenToFifteen, MPFR_RNDD);
+  mpfr_mul_ui(high.get(), high.get(), kTenToFifteen, MPFR_RNDU);
+  mpz_class lowScaled;
+  mpz_class highScaled;
+  mpfr_get_z(lowScaled.get_mpz_t(), low.get(), MPFR_RNDD);
+  mpfr_get_z(highScaled.get_mpz_t(), high.get(), MPFR_RNDD);
+  if (lowScaled != highScaled) return std::nullopt;
+  return lowScaled;
+}
+
+// The value between one MPFR power and a bound on its error: the base
+// rounded to nearest is off by at most 2^-p of itself, so its power by at
+// most about count * 2^-p, and the power rounded to nearest adds 2^-p more;
+// (count + 2) * 2^(1-p) covers both with room to spare.
+std::optional<mpz_class> cutFromOnePower(const mpq_class& base,
+                                         const mpz_class& count,
+                                         mpfr_prec_t precision) {
+  BigFloat power(precision);
+  mpfr_set_q(power.get(), base.get_mpq_t(), MPFR_RNDN);
+  mpfr_pow_z(power.get(), power.get(), count.get_mpz_t(), MPFR_RNDN);
+  BigFloat error(64);
+  mpfr_set_z(error.get(), count.get_mpz_t(), MPFR_RNDU);
+  mpfr_add_ui(error.get(), error.get(), 2, MPFR_RNDU);
+  mpfr_mul_2si(error.get(), error.get(), 1 - precision, MPFR_RNDU);
+  mpfr_mul(error.get(), error.get(), power.get(), MPFR_RNDU);
+  BigFloat low(precision);
+  BigFloat high(precision);
+  mpfr_sub(low.get(), power.get(), error.get(), MPFR_RNDD);
+  mpfr_add(high.get(), power.get(), error.get(), MPFR_RNDU);
+  return settledCut(low, high);
+}
+
+// The value between the power of the base rounded down, rounded down, and
+// the power of the base rounded up, rounded up: exact ends wherever the base
+// or its power is representable, as for a power just above a multiple of
+// 10^-15.
+std::optional<mpz_class> cutFromDirectedPowers(const mpq_class& base,
+                                               const mpz_class& count,
+                                               mpfr_prec_t precision) {
+  BigFloat low(precision);
+  BigFloat high(precision);
+  mpfr_set_q(low.get(), base.get_mpq_t(), MPFR_RNDD);
+  mpfr_set_q(high.get(), base.get_mpq_t(), MPFR_RNDU);
+  mpfr_pow_z(low.get(), low.get(), count.get_mpz_t(), MPFR_RNDD);
+  mpfr_pow_z(high.get(), high.get(), count.get_mpz_t(), MPFR_RNDU);
+  return settledCut(low, high);
+}
+
+// floor((num / den)^count * 10^15) for a base that is not whole, from MPFR:
+// one power with an error bound settles it as a rule; where that leaves a
+// doubt, directed powers of the same precision are tried, then twice the
+// precision. For a base that is not whole the power is never a whole
+// multiple of 10^-15 at such exponents, so the ends meet once precise enough.
 mpz_class truncatedPowerFromBounds(const mpz_class& num, const mpz_class& den,
                                    const mpz_class& count, double magnitude) {
   const mpq_class base(num, den);
@@ -46,19 +101,8 @@ mpz_class truncatedPowerFromBounds(const mpz_class& num, const mpz_class& den,
       (std::max(magnitude, 0.0) + 40) * 3.33 +
       static_cast<double>(mpz_sizeinbase(count.get_mpz_t(), 2)) + 64);
   for (int attempt = 0; attempt < 4; ++attempt, precision *= 2) {
-    BigFloat low(precision);
-    BigFloat high(precision);
-    mpfr_set_q(low.get(), base.get_mpq_t(), MPFR_RNDD);
-    mpfr_set_q(high.get(), base.get_mpq_t(), MPFR_RNDU);
-    mpfr_pow_z(low.get(), low.get(), count.get_mpz_t(), MPFR_RNDD);
-    mpfr_pow_z(high.get(), high.get(), count.get_mpz_t(), MPFR_RNDU);
-    mpfr_mul_ui(low.get(), low.get(), kTenToFifteen, MPFR_RNDD);
-    mpfr_mul_ui(high.get(), high.get(), kTenToFifteen, MPFR_RNDU);
-    mpz_class lowScaled;
-    mpz_class highScaled;
-    mpfr_get_z(lowScaled.get_mpz_t(), low.get(), MPFR_RNDD);
-    mpfr_get_z(highScaled.get_mpz_t(), high.get(), MPFR_RNDD);
-    if (lowScaled == highScaled) return lowScaled;
+    if (auto cut = cutFromOnePower(base, count, precision)) return *cut;
+    if (auto cut = cutFromDirectedPowers(base, count, precision)) return *cut;
   }
   throw GenericFailure("power could not be settled");
 }
@@ -99,7 +143,10 @@ mpq_class Power(const mpq_class& base, const mpz_class& exponent) {
 
   const double magnitude = log10OfPower(num, den, count);
   if (magnitude < -16.0) return 0;  // below 10^-16: nothing survives the cut
-  if (!(magnitude < static_cast<double>(kMaxDigits) + 1))
+  // From 10^kMaxDigits on, the whole part alone has too many digits: refused
+  // before any exact or MPFR work. Only powers just below that bound, where
+  // the number of places decides, are computed to find out.
+  if (!(magnitude < static_cast<double>(kMaxDigits) + 1e-6))
     throw GenericFailure("value too large");
 
   const double work = count.get_d() * (log10Abs(num) + log10Abs(den));

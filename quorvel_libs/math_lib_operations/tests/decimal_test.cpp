@@ -87,6 +87,25 @@ TEST(Decimal, RemainderLiesBetweenZeroAndTheDivisor) {
   EXPECT_THROW(mlo::Remainder(num("5"), num("0")), mlo::GenericFailure);
 }
 
+TEST(Decimal, RemainderChecksTheDigitBound) {
+  // -10^-999999 % 100 is 100 - 10^-999999: 2 whole and 999,999 fraction
+  // digits, one more than the bound allows.
+  const mpq_class tiny(1, mlo::powerOfTen(999999));
+  EXPECT_THROW(mlo::Remainder(-tiny, num("100")), mlo::GenericFailure);
+  EXPECT_EQ(mlo::Remainder(-tiny, num("10")), 10 - tiny);  // 1,000,000
+  EXPECT_EQ(mlo::Remainder(tiny, num("100")), tiny);
+  // Whole operands: the sign rules of the truncating division.
+  const mpz_class big = mlo::powerOfTen(500) + 7;
+  const std::vector<std::tuple<mpz_class, mpz_class, mpz_class>> cases = {
+      {big, 10, 7},  {-big, 10, 3},      {big, -10, 7},         {-big, -10, 3},
+      {big, big, 0}, {-big, big + 1, 1}, {-big, -(big + 1), 1}, {7, big, 7},
+  };
+  for (const auto& [a, b, expected] : cases) {
+    EXPECT_EQ(mlo::Remainder(mpq_class(a), mpq_class(b)), mpq_class(expected))
+        << a << " % " << b;
+  }
+}
+
 TEST(Decimal, ArithmeticStaysExactThenCuts) {
   EXPECT_EQ(text(mlo::Add(num("0.1"), num("0.2"))), "0.3");
   EXPECT_EQ(text(mlo::Subtract(num("1"), num("1.5"))), "-0.5");
@@ -116,6 +135,15 @@ TEST(DigitBound, AllowsAMillionDigitsAndNoMore) {
   EXPECT_TRUE(mlo::hasMoreDigitsThan(mpz_class(1000), 3));
   EXPECT_FALSE(mlo::hasMoreDigitsThan(mpz_class(999), 3));
   EXPECT_FALSE(mlo::hasMoreDigitsThan(mpz_class(-999), 3));
+  // Values with places count their fraction digits, right at the bound too.
+  const mpq_class withPlaces(largest - 1, mlo::powerOfTen(15));
+  EXPECT_NO_THROW(mlo::ensureWithinDigitBound(withPlaces));
+  EXPECT_THROW(mlo::ensureWithinDigitBound(withPlaces * 10 + mpq_class(1, 2)),
+               mlo::GenericFailure);  // 1,000,001 digits
+  const mpq_class almostHundred(largest - 1, mlo::powerOfTen(999998));
+  EXPECT_NO_THROW(mlo::ensureWithinDigitBound(almostHundred));  // 99.9...9
+  EXPECT_THROW(mlo::ensureWithinDigitBound(almostHundred + 900),
+               mlo::GenericFailure);  // 999.9...9, one digit more
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "math_lib_operations/decimal.h"
@@ -96,6 +97,13 @@ TEST(Power, BasesNearOneWithLargeExponentsKeepTheir15Places) {
       {"1.5", "99999999999", nullptr},
   };
   expectTable(mlo::Power, cases);
+  // Just above a multiple of 10^-15: the value rounds to that multiple in
+  // any precision that can be afforded, and still comes out exactly.
+  std::string nearOne(5003, '0');
+  nearOne[0] = '1';
+  nearOne[1] = '.';
+  nearOne.back() = '1';
+  EXPECT_EQ(text(mlo::Power(num(nearOne), mpz_class("1000000000000"))), "1");
 }
 
 TEST(Root, MatchesTheNewtonIterationResults) {

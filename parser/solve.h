@@ -1,0 +1,35 @@
+#pragma once
+
+#include <gmpxx.h>
+
+#include <string>
+
+#include "operand.h"
+#include "pieces.h"
+#include "solve_expression.h"
+
+// Adds and subtracts the terms from left to right as they arrive, each term
+// evaluated by SolveExpression. A text that is one operand alone comes back
+// as it was entered, as long as it is a number of at most kMaxDigits digits.
+class Solve : public TermSink {
+ public:
+  void operandChars(std::string_view run) override { operand_.addChars(run); }
+  void operandValue(mpq_class& value) override { operand_.addValue(value); }
+  void termOperator(char op) override;
+  void separator(char op) override;
+
+  // The result text, once the whole text has been handed on.
+  std::string result();
+
+ private:
+  void endOperand();
+  void endTerm();
+
+  Operand operand_;
+  OperandValue operandValue_;
+  SolveExpression term_;
+  char termOperator_ = 0;  // before the operand being read; 0 for the first
+  bool oneOperand_ = true;
+  mpq_class sum_;
+  char sumOperator_ = 0;  // before the term being read; 0 for the first
+};

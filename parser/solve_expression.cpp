@@ -1,0 +1,91 @@
+#include "solve_expression.h"
+
+#include <cmath>
+
+#include "math_lib_operations/decimal.h"
+#include "math_lib_operations/digit_bound.h"
+#include "math_lib_operations/generic_failure.h"
+
+namespace {
+
+double log10Of(const OperandValue& v) {
+  return v.isSmall ? std::log10(std::fabs(static_cast<double>(v.small)))
+                   : mlo::log10Abs(v.big);
+}
+
+// True when a rational's places are at most 15, so that multiplying it by a
+// whole number cuts nothing.
+bool hasAtMost15Places(const mpq_class& value) {
+  return mlo::truncateAt(value, 15) == value;
+}
+
+}  // namespace
+
+void SolveExpression::start(OperandValue& first) {
+  if (first.isSmall) {
+    value_ = first.small;
+  } else {
+    mpq_swap(value_.get_mpq_t(), first.big.get_mpq_t());
+  }
+}
+
+bool SolveExpression::joinRun(OperandValue& factor) {
+  if (!factor.isWhole()) return false;
+  const bool wholeValue = value_.get_den() == 1;
+  if (run_.empty()) {
+    if (!wholeValue && !hasAtMost15Places(value_)) return false;
+    valueLog10_ = mlo::log10Abs(value_);
+  }
+  const double estimate = valueLog10_ + run_.log10Magnitude() + log10Of(factor);
+  const auto bound = static_cast<double>(mlo::kMaxDigits);
+  // Certainly past the bound: the step-by-step product would fail here too.
+  if (estimate > bound + 2) throw mlo::GenericFailure("value too large");
+  // A value with places could pass the bound on the way and come back under
+  // it by losing places; near the bound such steps go one by one.
+  if (!wholeValue && estimate + 16 > bound - 2) return false;
+  if (factor.isSmall) {
+    run_.multiplyBy(factor.small);
+  } else {
+    run_.multiplyBy(factor.big.get_num());
+  }
+  return true;
+}
+
+void SolveExpression::flushRun() {
+  if (run_.empty()) return;
+  const mpz_class product = run_.take();
+  if (value_.get_den() == 1) {
+    mpz_mul(value_.get_num_mpz_t(), value_.get_num_mpz_t(),
+            product.get_mpz_t());
+  } else {
+    value_ *= mpq_class(product);
+  }
+  mlo::ensureWithinDigitBound(value_);
+}
+
+void SolveExpression::apply(char op, OperandValue& operand) {
+  if (op == '*') {
+    // 0 times anything is 0, whatever its size.
+    if (run_.empty() && value_ == 0) return;
+    if (operand.isZero()) {
+      flushRun();
+      value_ = 0;
+      return;
+    }
+    if (joinRun(operand)) return;
+    flushRun();
+    value_ = mlo::Multiply(value_, operand.exact());
+    return;
+  }
+  flushRun();
+  if (op == '/') {
+    value_ = mlo::Divide(value_, operand.exact());
+  } else {
+    value_ = mlo::Remainder(value_, operand.exact());
+  }
+}
+
+mpq_class& SolveExpression::finish() {
+  flushRun();
+  return value_;
+}
