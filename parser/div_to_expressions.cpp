@@ -1,6 +1,6 @@
-#include "div_to_expressions.h"
+#include "parser/div_to_expressions.h"
 
-#include "notation.h"
+#include "parser/notation.h"
 
 using notation::isOperator;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pieces.h"
+#include "parser/pieces.h"
 
 // Splits the text at every "+" and "-" that is not the sign of a number: a
 // "-" at the start or right after another operator is a sign and stays with

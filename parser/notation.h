@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "math_lib_operations/constants.h"
+
 // The expression notation's characters and the engine's failure texts, in
 // one place for the engine and for everything that builds or reads its texts.
 namespace notation {
@@ -14,7 +16,8 @@ constexpr bool isOperator(char32_t c) {
   return c == U'+' || c == U'-' || c == U'*' || c == U'/' || c == U'%';
 }
 
-constexpr bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+// The digits are the number library's.
+using mlo::isDigit;
 
 // What Calculate returns for a text the syntax check refuses, and for a value
 // that does not exist or is too large to write out.

@@ -1,14 +1,15 @@
-#include "operand.h"
+#include "parser/operand.h"
 
 #include <utility>
 
 #include "math_lib_operations/digit_bound.h"
 #include "math_lib_operations/generic_failure.h"
 #include "math_lib_operations/number_text.h"
+#include "parser/notation.h"
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+using notation::isDigit;
 
 // Whole numbers of up to this many digits fit a machine word.
 constexpr std::size_t kWordDigits = 18;

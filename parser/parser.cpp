@@ -1,11 +1,11 @@
-#include "parser.h"
+#include "parser/parser.h"
 
-#include "div_to_expressions.h"
 #include "math_lib_operations/generic_failure.h"
-#include "notation.h"
-#include "sanitizer.h"
-#include "solve.h"
-#include "syntax_checker.h"
+#include "parser/div_to_expressions.h"
+#include "parser/notation.h"
+#include "parser/sanitizer.h"
+#include "parser/solve.h"
+#include "parser/syntax_checker.h"
 
 std::string Parser::Calculate(std::string_view text) {
   if (text.empty()) return "";

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "pieces.h"
+class PieceSink;  // the engine's own stages, in pieces.h
 
 // The expression engine: evaluation text in, result text out.
 class Parser {

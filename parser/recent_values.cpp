@@ -1,4 +1,4 @@
-#include "recent_values.h"
+#include "parser/recent_values.h"
 
 namespace {
 

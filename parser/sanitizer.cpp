@@ -1,10 +1,11 @@
-#include "sanitizer.h"
+#include "parser/sanitizer.h"
 
 #include <cstddef>
+#include "parser/notation.h"
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+using notation::isDigit;
 
 // Builds the result in one pass: `in` is scanned at position j while `out`
 // holds everything before j with the insertions made so far. The scan visits

@@ -1,4 +1,4 @@
-#include "solve.h"
+#include "parser/solve.h"
 
 #include "math_lib_operations/decimal.h"
 #include "math_lib_operations/number_text.h"

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "operand.h"
-#include "pieces.h"
-#include "solve_expression.h"
+#include "parser/operand.h"
+#include "parser/pieces.h"
+#include "parser/solve_expression.h"
 
 // Adds and subtracts the terms from left to right as they arrive, each term
 // evaluated by SolveExpression. A text that is one operand alone comes back

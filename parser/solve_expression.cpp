@@ -1,4 +1,4 @@
-#include "solve_expression.h"
+#include "parser/solve_expression.h"
 
 #include <cmath>
 

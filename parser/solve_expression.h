@@ -3,7 +3,7 @@
 #include <gmpxx.h>
 
 #include "math_lib_operations/whole_product.h"
-#include "operand.h"
+#include "parser/operand.h"
 
 // The value of one term: its operands joined by "*", "/" and "%", applied
 // from left to right, fed one operand at a time. A run of whole factors is

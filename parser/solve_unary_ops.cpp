@@ -3,8 +3,9 @@
 #include "math_lib_operations/functions.h"
 #include "math_lib_operations/generic_failure.h"
 #include "math_lib_operations/number_text.h"
-#include "parser.h"
-#include "recent_values.h"
+#include "parser/parser.h"
+#include "parser/pieces.h"
+#include "parser/recent_values.h"
 
 namespace {
 

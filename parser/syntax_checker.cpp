@@ -1,19 +1,17 @@
-#include "syntax_checker.h"
+#include "parser/syntax_checker.h"
 
 #include <cstddef>
 #include <optional>
+#include "parser/notation.h"
 
 namespace {
 
-bool isOperator(char c) {
-  return c == '-' || c == '+' || c == '*' || c == '/' || c == '%';
-}
+using notation::isDigit;
+using notation::isOperator;
 
 bool isArgumentBreaker(char c) {
   return isOperator(c) || c == '!' || c == '(' || c == ')';
 }
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Every character belongs to the notation, and every letter to a "pow(" or
 // "root(" that it begins.
@@ -120,6 +118,9 @@ bool SyntaxCheck(std::string_view text) {
   while (i < length) {
     const char c = text[static_cast<std::size_t>(i)];
     if (isOperator(c)) {
+      // Two operators in a row are refused, a minus sign included: "3*-5" is
+      // a Syntax Error by design (a negative operand comes from ANS or a
+      // leading "-" only).
       if (i + 1 < length && isOperator(text[static_cast<std::size_t>(i + 1)]))
         return false;
       ++i;

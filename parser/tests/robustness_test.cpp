@@ -49,7 +49,7 @@ TEST(Robustness, EveryTextGetsAnAnswerOfAKnownForm) {
   }
 }
 
-TEST(Robustness, LargeOperandsStayBounded) {
+TEST(Robustness, LargeOperandsGiveAResultOrAFailureText) {
   std::mt19937 rng(7);
   const std::vector<std::string> bigs = {
       "99999999999999999999", "4000000", "250000", "0.5", "-1", "1", "0", "2",

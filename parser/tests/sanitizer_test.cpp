@@ -37,7 +37,7 @@ TEST(Sanitize, WritesOutImpliedMultiplicationsAndSquareRoots) {
     EXPECT_EQ(Sanitize(in), out) << "[" << in << "]";
 }
 
-TEST(Sanitize, HandlesLongTextsInOnePass) {
+TEST(Sanitize, RewritesEveryRepeatOfALongText) {
   std::string in;
   std::string expected;
   for (int i = 0; i < 20000; ++i) {

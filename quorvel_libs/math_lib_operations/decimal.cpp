@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "math_lib_operations/constants.h"
 #include "math_lib_operations/digit_bound.h"
 #include "math_lib_operations/generic_failure.h"
 
@@ -92,15 +93,17 @@ mpq_class roundAt(const mpq_class& value, unsigned places) {
 }
 
 mpq_class truncateDecimal(const mpq_class& value) {
-  return truncateAt(value, 15);
+  return truncateAt(value, kResultPlaces);
 }
 
 mpq_class rationalToDecimal(const mpq_class& value) {
   if (isTerminating(value)) return value;
-  return truncateAt(value, 25);
+  return truncateAt(value, kQuotientPlaces);
 }
 
-mpq_class roundDecimal(const mpq_class& value) { return roundAt(value, 20); }
+mpq_class roundDecimal(const mpq_class& value) {
+  return roundAt(value, kRootRoundPlaces);
+}
 
 mpq_class Divide(const mpq_class& dividend, const mpq_class& divisor) {
   if (divisor == 0) throw GenericFailure("division by zero");
@@ -109,7 +112,7 @@ mpq_class Divide(const mpq_class& dividend, const mpq_class& divisor) {
   // The cut at 25 places of a quotient that does not terminate, followed by
   // the cut at 15, is one cut at 15.
   mpq_class result = dividend / divisor;
-  truncateInPlace(result, 15);
+  truncateInPlace(result, kResultPlaces);
   ensureWithinDigitBound(result);
   return result;
 }
@@ -204,7 +207,7 @@ void accumulate(mpq_class& sum, const mpq_class& term, bool subtract) {
         mpq_add(sum.get_mpq_t(), sum.get_mpq_t(), term.get_mpq_t());
       }
     }
-    truncateInPlace(sum, 15);
+    truncateInPlace(sum, kResultPlaces);
   }
   ensureWithinDigitBound(sum);
 }
@@ -227,7 +230,7 @@ mpq_class Multiply(const mpq_class& a, const mpq_class& b) {
     mpz_mul(result.get_num_mpz_t(), a.get_num_mpz_t(), b.get_num_mpz_t());
   } else {
     mpq_mul(result.get_mpq_t(), a.get_mpq_t(), b.get_mpq_t());
-    truncateInPlace(result, 15);
+    truncateInPlace(result, kResultPlaces);
   }
   ensureWithinDigitBound(result);
   return result;

@@ -4,14 +4,13 @@
 #include <cstddef>
 #include <optional>
 
+#include "math_lib_operations/constants.h"
 #include "math_lib_operations/decimal.h"
 #include "math_lib_operations/digit_bound.h"
 #include "math_lib_operations/generic_failure.h"
 
 namespace mlo {
 namespace {
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The parts of a number text, as positions into it.
 struct NumberParts {

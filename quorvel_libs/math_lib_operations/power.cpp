@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "big_float.h"
+#include "math_lib_operations/constants.h"
 #include "math_lib_operations/decimal.h"
 #include "math_lib_operations/digit_bound.h"
 #include "math_lib_operations/functions.h"
@@ -15,8 +16,6 @@ namespace {
 // within this many digits. Beyond it the cut value is found from MPFR bounds
 // below and above the power, which settle the 15 places exactly.
 constexpr double kMaxExactWorkDigits = 4.0 * static_cast<double>(kMaxDigits);
-
-constexpr unsigned long kTenToFifteen = 1'000'000'000'000'000UL;
 
 // log10 of (num / den)^count to within about 1e-6, from the size of the
 // numbers alone: no power is formed. Doubles serve while the count is small;
@@ -41,8 +40,8 @@ double log10OfPower(const mpz_class& num, const mpz_class& den,
 // floor(value * 10^15) when the value lies in [low, high], or nothing when
 // the two ends fall on different sides of a multiple of 10^-15.
 std::optional<mpz_class> settledCut(BigFloat& low, BigFloat& high) {
-  mpfr_mul_ui(low.get(), low.get(), kTenToFifteen, MPFR_RNDD);
-  mpfr_mul_ui(high.get(), high.get(), kTenToFifteen, MPFR_RNDU);
+  mpfr_mul_ui(low.get(), low.get(), kResultScale, MPFR_RNDD);
+  mpfr_mul_ui(high.get(), high.get(), kResultScale, MPFR_RNDU);
   mpz_class lowScaled;
   mpz_class highScaled;
   mpfr_get_z(lowScaled.get_mpz_t(), low.get(), MPFR_RNDD);
@@ -98,7 +97,7 @@ mpz_class truncatedPowerFromBounds(const mpz_class& num, const mpz_class& den,
                                    const mpz_class& count, double magnitude) {
   const mpq_class base(num, den);
   auto precision = static_cast<mpfr_prec_t>(
-      (std::max(magnitude, 0.0) + 40) * 3.33 +
+      (std::max(magnitude, 0.0) + 40) * kBitsPerDigit +
       static_cast<double>(mpz_sizeinbase(count.get_mpz_t(), 2)) + 64);
   for (int attempt = 0; attempt < 4; ++attempt, precision *= 2) {
     if (auto cut = cutFromOnePower(base, count, precision)) return *cut;
@@ -158,7 +157,7 @@ mpq_class Power(const mpq_class& base, const mpz_class& exponent) {
     throw GenericFailure("value too large");
   } else {
     result = mpq_class(truncatedPowerFromBounds(num, den, count, magnitude),
-                       mpz_class(kTenToFifteen));
+                       mpz_class(kResultScale));
     result.canonicalize();
   }
   if (negative) result = -result;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "big_float.h"
+#include "math_lib_operations/constants.h"
 #include "math_lib_operations/decimal.h"
 #include "math_lib_operations/digit_bound.h"
 #include "math_lib_operations/functions.h"
@@ -15,7 +16,6 @@ namespace {
 // The root is found to kPlaces correct decimal places (cut toward zero),
 // then rounded at 20 places and cut at 15.
 constexpr unsigned kPlaces = 40;
-constexpr unsigned kRoundPlaces = 20;
 
 // The integer root of radicand * 10^(kPlaces * degree) is used while that
 // number stays this short; longer ones go through MPFR.
@@ -33,8 +33,8 @@ mpz_class scaledRootExact(const mpq_class& x, unsigned long degree) {
 // floor(x^(1/degree) * 10^kPlaces) to within a unit or two, from MPFR.
 mpz_class scaledRootApprox(const mpq_class& x, const mpz_class& degree,
                            double log2Root) {
-  const auto precision =
-      static_cast<mpfr_prec_t>(std::max(0.0, log2Root) + kPlaces * 3.33 + 96);
+  const auto precision = static_cast<mpfr_prec_t>(std::max(0.0, log2Root) +
+                                                  kPlaces * kBitsPerDigit + 96);
   BigFloat radicand(precision);
   BigFloat root(precision);
   mpfr_set_q(radicand.get(), x.get_mpq_t(), MPFR_RNDN);
@@ -58,7 +58,7 @@ mpz_class scaledRootApprox(const mpq_class& x, const mpz_class& degree,
 // True when the places beyond the 20th sit so close to one half that an
 // approximation cannot tell which way the rounding goes.
 bool nearHalf(const mpz_class& scaledRoot) {
-  const mpz_class unit = powerOfTen(kPlaces - kRoundPlaces);
+  const mpz_class unit = powerOfTen(kPlaces - kRootRoundPlaces);
   mpz_class below;
   mpz_tdiv_r(below.get_mpz_t(), scaledRoot.get_mpz_t(), unit.get_mpz_t());
   return abs(below - unit / 2) <= 2;
@@ -85,7 +85,7 @@ mpq_class Root(const mpq_class& radicand, const mpz_class& degree) {
   if (degree.fits_ulong_p() && exactDigits <= kExactRootDigits) {
     scaled = scaledRootExact(x, degree.get_ui());
   } else {
-    scaled = scaledRootApprox(x, degree, log10Root * 3.33);
+    scaled = scaledRootApprox(x, degree, log10Root * kBitsPerDigit);
     if (nearHalf(scaled) && degree.fits_ulong_p())
       scaled = scaledRootExact(x, degree.get_ui());
   }

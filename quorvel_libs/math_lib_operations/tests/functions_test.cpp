@@ -63,7 +63,7 @@ TEST(Power, MatchesTheWorkedExamples) {
   expectTable(mlo::Power, cases);
 }
 
-TEST(Power, StaysQuickAndBoundedForHugeExponents) {
+TEST(Power, HugeExponentsGiveTheLimitOrAreRefused) {
   const std::vector<BinaryCase> cases = {
       {"0.5", "1000000", "0"},
       {"2", "-99999999999", "0"},
@@ -132,25 +132,33 @@ TEST(Root, MatchesTheNewtonIterationResults) {
   expectTable(mlo::Root, cases);
 }
 
-TEST(Root, LargeDegreesAgreeWithTheExactIntegerRoot) {
+TEST(Root, LargeDegreesBracketTheTrueRoot) {
+  // Checked by powers alone, without taking a root: the result r (in units
+  // of 10^-15) is the cut at 15 places of the root rounded at 20, so the true
+  // root y of x satisfies r*10^5 - 1/2 <= y*10^20 < (r+1)*10^5 - 1/2. Raised
+  // to the degree n and doubled to stay in integers, with x = p/q:
+  //   (2r*10^5 - 1)^n * q <= p * 2^n * 10^(20n) < (2(r+1)*10^5 - 1)^n * q.
   // Degrees on both sides of the switch between the exact integer root and
-  // the MPFR approximation give the digits of the exact integer root of the
-  // scaled radicand, rounded at 20 places and cut at 15.
+  // MPFR.
   for (const char* radicand : {"2", "123456789.123", "0.3", "7"}) {
     for (unsigned long degree :
          {97UL, 499UL, 500UL, 501UL, 777UL, 1000UL, 3000UL}) {
+      SCOPED_TRACE(std::string(radicand) + " root " + std::to_string(degree));
       const mpq_class x = num(radicand);
-      const mpz_class scaled =
-          x.get_num() * mlo::powerOfTen(40 * degree) / x.get_den();
-      mpz_class root;
-      mpz_root(root.get_mpz_t(), scaled.get_mpz_t(), degree);
-      const mpz_class half = mlo::powerOfTen(20) / 2;
-      mpz_class rounded = root / mlo::powerOfTen(20);
-      if (root % mlo::powerOfTen(20) >= half) rounded += 1;
-      mpq_class expected(rounded / mlo::powerOfTen(5), mlo::powerOfTen(15));
-      expected.canonicalize();
-      EXPECT_EQ(text(mlo::Root(x, mpz_class(degree))), text(expected))
-          << radicand << " root " << degree;
+      const mpq_class result = mlo::Root(x, mpz_class(degree));
+      const mpq_class scaled = result * mlo::powerOfTen(15);
+      ASSERT_EQ(scaled.get_den(), 1);
+      const mpz_class r = scaled.get_num();
+      const auto power = [degree](const mpz_class& base) {
+        mpz_class out;
+        mpz_pow_ui(out.get_mpz_t(), base.get_mpz_t(), degree);
+        return out;
+      };
+      const mpz_class tenToFive = mlo::powerOfTen(5);
+      const mpz_class target =
+          x.get_num() * power(mpz_class(2)) * mlo::powerOfTen(20 * degree);
+      EXPECT_LE(power(2 * r * tenToFive - 1) * x.get_den(), target);
+      EXPECT_LT(target, power(2 * (r + 1) * tenToFive - 1) * x.get_den());
     }
   }
 }
