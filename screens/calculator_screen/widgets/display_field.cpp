@@ -27,7 +27,9 @@ constexpr qreal kWheelStep = 48;  // pixels per wheel notch
 DisplayField::DisplayField(QWidget* parent)
     : QWidget(parent), ruler_(screen_style::displayFont()) {
   setFont(screen_style::displayFont());
-  setFocusPolicy(Qt::ClickFocus);  // no focus until clicked or asked for
+  // No focus until clicked, tabbed into or asked for: the window opens with
+  // nothing focused, by design, so stray keys at start-up enter nothing.
+  setFocusPolicy(Qt::ClickFocus);
   setCursor(Qt::IBeamCursor);
   setAttribute(Qt::WA_InputMethodEnabled, false);  // keys arrive as key events
   setAttribute(Qt::WA_OpaquePaintEvent);
