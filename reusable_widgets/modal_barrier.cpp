@@ -1,12 +1,12 @@
 #include "reusable_widgets/modal_barrier.h"
 
-#include "reusable_widgets/colours.h"
-
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
+
+#include "reusable_widgets/colours.h"
 
 namespace {
 constexpr int kInsetX = 40;

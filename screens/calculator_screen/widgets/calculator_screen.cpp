@@ -1,5 +1,4 @@
 #include "calculator_screen/widgets/calculator_screen.h"
-#include "reusable_widgets/colours.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,6 +19,7 @@
 #include "calculator_screen/widgets/result_announcer.h"
 #include "calculator_screen/widgets/result_view.h"
 #include "calculator_screen/widgets/screen_style.h"
+#include "reusable_widgets/colours.h"
 #include "reusable_widgets/image_button.h"
 #include "reusable_widgets/modal_barrier.h"
 #include "reusable_widgets/reusable_widgets.h"

@@ -1,5 +1,4 @@
 #include "calculator_screen/widgets/display_field.h"
-#include "reusable_widgets/colours.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -17,6 +16,8 @@
 #include <utility>
 
 #include "calculator_screen/widgets/screen_style.h"
+#include "reusable_widgets/colours.h"
+#include "reusable_widgets/text_menu.h"
 
 namespace {
 constexpr qreal kSidePadding = 2;
@@ -241,10 +242,8 @@ void DisplayField::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void DisplayField::mouseReleaseEvent(QMouseEvent* event) {
-  QClipboard* clipboard = QGuiApplication::clipboard();
-  if (event->button() == Qt::LeftButton && hasSelection() &&
-      clipboard->supportsSelection())
-    clipboard->setText(selectedText(), QClipboard::Selection);
+  if (event->button() == Qt::LeftButton && hasSelection())
+    offerSelection(selectedText());
 }
 
 void DisplayField::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -268,11 +267,7 @@ QMenu* DisplayField::createContextMenu() {
   auto* menu = new QMenu(this);
   const auto add = [menu](const QString& label, const char* name,
                           QKeySequence::StandardKey key, bool enabled) {
-    QAction* action = menu->addAction(label);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcut(key);
-    action->setEnabled(enabled);
-    return action;
+    return addTextAction(*menu, label, name, key, enabled);
   };
   const QString clip = QGuiApplication::clipboard()->text();
   const bool pasteOk =

@@ -1,5 +1,4 @@
 #include "calculator_screen/widgets/display_panel.h"
-#include "reusable_widgets/colours.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QPainter>
@@ -7,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "calculator_screen/widgets/screen_style.h"
+#include "reusable_widgets/colours.h"
 
 namespace {
 constexpr qreal kCornerRadius = 12;

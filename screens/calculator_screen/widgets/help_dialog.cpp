@@ -1,5 +1,4 @@
 #include "calculator_screen/widgets/help_dialog.h"
-#include "reusable_widgets/colours.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "calculator_screen/widgets/screen_style.h"
+#include "reusable_widgets/colours.h"
 
 namespace {
 constexpr int kPadding = 24;

@@ -1,5 +1,4 @@
 #include "calculator_screen/widgets/result_view.h"
-#include "reusable_widgets/colours.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -17,6 +16,8 @@
 #include <optional>
 
 #include "calculator_screen/widgets/screen_style.h"
+#include "reusable_widgets/colours.h"
+#include "reusable_widgets/text_menu.h"
 
 ResultView::ResultView(QWidget* parent)
     : QAbstractScrollArea(parent), advances_(screen_style::resultFont()) {
@@ -78,17 +79,14 @@ void ResultView::copy() const {
 
 QMenu* ResultView::createContextMenu() {
   auto* menu = new QMenu(this);
-  QAction* copyAction = menu->addAction(tr("&Copy"));
-  copyAction->setObjectName(QStringLiteral("edit-copy"));
-  copyAction->setShortcut(QKeySequence::Copy);
-  copyAction->setEnabled(hasSelection());
+  QAction* copyAction = addTextAction(*menu, tr("&Copy"), "edit-copy",
+                                      QKeySequence::Copy, hasSelection());
   connect(copyAction, &QAction::triggered, this, &ResultView::copy);
   menu->addSeparator();
-  QAction* all = menu->addAction(tr("Select All"));
-  all->setObjectName(QStringLiteral("select-all"));
-  all->setShortcut(QKeySequence::SelectAll);
-  all->setEnabled(!text_.isEmpty() &&
-                  !(selectionStart() == 0 && selectionEnd() == text_.size()));
+  QAction* all = addTextAction(
+      *menu, tr("Select All"), "select-all", QKeySequence::SelectAll,
+      !text_.isEmpty() &&
+          !(selectionStart() == 0 && selectionEnd() == text_.size()));
   connect(all, &QAction::triggered, this, &ResultView::selectAll);
   return menu;
 }
@@ -162,10 +160,8 @@ void ResultView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void ResultView::mouseReleaseEvent(QMouseEvent* event) {
-  QClipboard* clipboard = QGuiApplication::clipboard();
-  if (event->button() == Qt::LeftButton && hasSelection() &&
-      clipboard->supportsSelection())
-    clipboard->setText(selectedText(), QClipboard::Selection);
+  if (event->button() == Qt::LeftButton && hasSelection())
+    offerSelection(selectedText());
 }
 
 void ResultView::mouseDoubleClickEvent(QMouseEvent* event) {
