@@ -76,10 +76,16 @@ void BM_SymbolAfterHugeAnswer(benchmark::State& bench) {
   CalculatorScreenState state(noLine, &hugeAnswer);
   enterHugeAnswer(bench, state, mode);
   const QString seven = QStringLiteral("7");
+  const qsizetype before = state.expressionLength();
   for (auto _ : bench) {
     state.pressSymbol(seven);
     benchmark::DoNotOptimize(state.displayText().size());
   }
+  // Every press must have entered its symbol: past the length cap the
+  // figure would be that of a refusal.
+  if (state.expressionLength() - before !=
+      static_cast<qsizetype>(bench.iterations()))
+    bench.SkipWithError("a press was refused");
 }
 
 void BM_DeleteAfterHugeAnswer(benchmark::State& bench) {
@@ -192,8 +198,10 @@ BENCHMARK(BM_Paste)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EqualsAgainOnUnchangedExpression)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SymbolRefusedAtTheCap)->Unit(benchmark::kMillisecond);
+// A fixed count keeps the expression below the length cap.
 BENCHMARK(BM_SymbolAfterHugeAnswer)
     ->DenseRange(kPlain, kRadicand)
+    ->Iterations(1'000'000)
     ->Unit(benchmark::kMicrosecond);
 // Each iteration deletes one of the answer's digits, so the count stays well
 // below its length. In degree entry the first DEL takes the whole root, so
