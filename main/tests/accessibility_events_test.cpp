@@ -140,6 +140,11 @@ void AccessibilityEventsTest::resultIsAnnounced() {
   calc.key(Qt::Key_Return);
   QCOMPARE(recorder.appearances(announcer),
            (QStringList{"Result: 42", "Result: 420"}));
+  // A changed expression with the same result is a new answer to hear.
+  calc.type("+0");
+  calc.key(Qt::Key_Return);
+  QCOMPARE(recorder.appearances(announcer),
+           (QStringList{"Result: 42", "Result: 420", "Result: 420"}));
   calc.key(Qt::Key_Escape);
   QCOMPARE(recorder.appearances(announcer).last(), QStringLiteral("No result"));
   QVERIFY(calc.display().hasFocus());  // announcing never moves the focus

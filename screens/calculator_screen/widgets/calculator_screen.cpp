@@ -208,7 +208,10 @@ void CalculatorScreen::refresh() {
   const QString& result = state_.resultText();
   const bool sameText = result.constData() == result_->text().constData() &&
                         result.size() == result_->text().size();
-  if (!sameText && result != result_->text()) {
+  // Every evaluation gives a new text, even when it reads as before: "=" on a
+  // changed expression is announced again, a repeated "=" (which keeps the
+  // result) is not.
+  if (!sameText) {
     result_->setText(result);
     announcer_->announce(resultAnnouncement(result));
   }
