@@ -14,7 +14,11 @@ bool startsSegment(QChar symbol) {
 }
 
 bool isFailureText(const QString& text) {
-  return notation::isFailureText(text.toStdString());
+  const auto is = [&text](std::string_view failure) {
+    return text == QLatin1StringView(failure.data(),
+                                     static_cast<qsizetype>(failure.size()));
+  };
+  return is(notation::kSyntaxError) || is(notation::kMathError);
 }
 
 }  // namespace
@@ -115,7 +119,6 @@ void CalculatorScreenState::enterSymbols(QStringView run) {
   // at the end.
   if (run.isEmpty()) return;
   leaveFinishedOperand();
-  QString& segment = currentSegment();
   switch (modes_.mode()) {
     case EntryMode::Plain:
       // Each operator ends its operand; the next symbols start a segment.
@@ -127,10 +130,11 @@ void CalculatorScreenState::enterSymbols(QStringView run) {
       break;
     case EntryMode::Exponent:
     case EntryMode::RootDegree:
-      segment.append(run);
+      currentSegment().append(run);
       displayText_.append(toSuperscript(run.toString()));
       break;
     case EntryMode::Radicand: {
+      QString& segment = currentSegment();
       const qsizetype separator = segment.lastIndexOf(u';');
       segment.insert(separator < 0 ? segment.size() : separator, run);
       displayText_.append(run);

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <utility>
 
 #include "calculator_screen/widgets/screen_style.h"
@@ -44,22 +43,18 @@ void DisplayField::setInput(Input input) { input_ = std::move(input); }
 void DisplayField::setText(const QString& text) {
   const QString& old = ruler_.text();
   if (text.constData() == old.constData() && text.size() == old.size()) return;
-  // Assistive technology hears only the changed tail: typing after a long
-  // expression sends one character, not the whole text.
-  std::optional<QAccessibleTextUpdateEvent> changed;
-  if (QAccessible::isActive()) {
-    const qsizetype shorter = std::min(old.size(), text.size());
-    const qsizetype common =
-        std::mismatch(old.begin(), old.begin() + shorter, text.begin()).first -
-        old.begin();
-    changed.emplace(this, static_cast<int>(common), old.mid(common),
-                    text.mid(common));
-  }
-  ruler_.setText(text);
+  const QString before = old;  // shared, not copied
+  const qsizetype common = ruler_.setText(text);
   anchor_ = cursor_ = text.size();
   scroll_ = std::clamp(scroll_, 0.0, maximumScroll());
   update();
-  if (changed) QAccessible::updateAccessibility(&*changed);
+  // Assistive technology hears only the changed tail: typing after a long
+  // expression sends one character, not the whole text.
+  if (QAccessible::isActive()) {
+    QAccessibleTextUpdateEvent changed(this, static_cast<int>(common),
+                                       before.mid(common), text.mid(common));
+    QAccessible::updateAccessibility(&changed);
+  }
 }
 
 QString DisplayField::selectedText() const {

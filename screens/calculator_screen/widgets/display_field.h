@@ -85,8 +85,8 @@ class DisplayField : public QWidget {
 
  private:
   QRectF textArea() const;
-  qreal originX()
-      const;  // x of the text's first character in widget coordinates
+  // x of the text's first character in widget coordinates.
+  qreal originX() const;
   void pasteClipboard();
   void pasteFrom(QClipboard::Mode mode);
 

@@ -4,7 +4,7 @@
 
 TextRuler::TextRuler(const QFont& font) : advances_(font) {}
 
-void TextRuler::setText(const QString& text) {
+qsizetype TextRuler::setText(const QString& text) {
   // Length of the part that stays as it was; usually the whole old text.
   qsizetype same = 0;
   if (text.constData() == text_.constData()) {
@@ -17,6 +17,7 @@ void TextRuler::setText(const QString& text) {
   }
   text_ = text;
   measureFrom(same / kBlock);
+  return same;
 }
 
 void TextRuler::measureFrom(qsizetype block) {

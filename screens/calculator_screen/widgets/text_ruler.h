@@ -14,7 +14,8 @@ class TextRuler {
  public:
   explicit TextRuler(const QFont& font);
 
-  void setText(const QString& text);
+  // Returns how many leading characters the new text shares with the old.
+  qsizetype setText(const QString& text);
   const QString& text() const { return text_; }
 
   qreal width() const { return width_; }
