@@ -1,6 +1,8 @@
 # SPDX-FileCopyrightText: 2026 Quorvel Calculator contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
+cmake_minimum_required(VERSION 3.25)
+
 # The installed files speak every language that has translations for them:
 # the desktop entry's Name, GenericName, Comment and Keywords, the metainfo's
 # name, summary and every paragraph and item of its description, and the man
@@ -69,7 +71,9 @@ foreach(language ${MAN_LANGUAGES})
         message(SEND_ERROR "${language}/${page}.1: untranslated heading ${heading}")
       endif()
     endforeach()
-    file(STRINGS ${MAN_FOLDER}/${language}/${page}.1 title REGEX "^\\.TH ")
+    file(STRINGS ${MAN_FOLDER}/${language}/${page}.1 title REGEX "^\\.TH "
+      ENCODING UTF-8)
+    string(REPLACE "\\-" "-" title "${title}")
     string(TOUPPER "${page}" upper)
     if(NOT title MATCHES "^\\.TH ${upper} 1 ")
       message(SEND_ERROR "${language}/${page}.1: title line [${title}]")
