@@ -3,6 +3,11 @@
 
 set(input_file "${CMAKE_CURRENT_BINARY_DIR}/calc_eval_input.txt")
 
+# English messages, whatever the session's language; the other languages
+# come at the end.
+set(ENV{LC_ALL} C)
+unset(ENV{LANGUAGE})
+
 # check(LABEL ACTUAL EXPECTED)
 function(check label actual expected)
   if(NOT actual STREQUAL expected)
@@ -65,8 +70,14 @@ run("standard input with a failure" STATUS 1 OUT "1\nSyntax Error\n5\n"
 run("empty standard input" STATUS 0 OUT "" INPUT "")
 
 # Options.
-run("--version" STATUS 0 OUT "calc-eval (Quorvel Calculator) ${VERSION}\n"
-  ARGS --version)
+set(licence_lines [=[
+Copyright (C) 2026 Quorvel Calculator contributors
+License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+]=])
+set(version_text "calc-eval (Quorvel Calculator) ${VERSION}\n${licence_lines}")
+run("--version" STATUS 0 OUT "${version_text}" ARGS --version)
 run("--help" STATUS 0 ARGS --help)
 execute_process(COMMAND ${CALC_EVAL} --help OUTPUT_VARIABLE help)
 foreach(part "^Usage: calc-eval \\[OPTION\\]\\.\\.\\. \\[--\\] \\[EXPRESSION\\]"
@@ -75,7 +86,7 @@ foreach(part "^Usage: calc-eval \\[OPTION\\]\\.\\.\\. \\[--\\] \\[EXPRESSION\\]"
     message(SEND_ERROR "--help: no match for ${part} in [${help}]")
   endif()
 endforeach()
-run("the first of two options wins" STATUS 0 OUT "calc-eval (Quorvel Calculator) ${VERSION}\n"
+run("the first of two options wins" STATUS 0 OUT "${version_text}"
   ARGS --version --help)
 run("an unknown long option" STATUS 2 OUT ""
   ERR "^[^\n]*unrecognized option '--bogus'\nTry '[^']*calc-eval --help' for more information\\.\n$"
@@ -94,3 +105,51 @@ if(EXISTS /dev/full)
   run("--version to a full disk" STATUS 2 ERR "write error" TO /dev/full
     ARGS --version)
 endif()
+
+# The user's language: LANGUAGE first, then LC_ALL, LC_MESSAGES and LANG (the
+# locale need not be installed). Results, failure texts and exit statuses are
+# the same in every language; the help, the version's first line and the
+# messages follow it, the licence lines stay English.
+# (No ';' in the arguments: CMake would split them.)
+set(results_args "2+3*4" "1/3" "25!" "0.5*3" "2/3*3" "7.5%2" "1/0" "3*-5" " 1 , 5")
+set(results_input "2+3*4\r\n1/3\n1.5+1.5\npow(2;-2)\nroot(2;)\n")
+execute_process(COMMAND ${CALC_EVAL} ${results_args}
+  OUTPUT_VARIABLE english_results RESULT_VARIABLE english_status)
+file(WRITE "${input_file}" "${results_input}")
+execute_process(COMMAND ${CALC_EVAL} INPUT_FILE "${input_file}"
+  OUTPUT_VARIABLE english_input_results)
+check("English results" "${english_status}" "1")
+unset(ENV{LC_ALL})
+set(slovak_help "^Použitie: calc-eval \\[VOĽBA\\]\\.\\.\\. \\[--\\] \\[VÝRAZ\\]\\.\\.\\.\n.*\n +--help .*\nNávratový kód:\n 0 .*„Syntax Error“.*Úplná dokumentácia: man calc-eval\n$")
+set(english_help "^Usage: calc-eval \\[OPTION\\]")
+foreach(setting
+    "LANG=sk_SK.UTF-8|slovak" "LANG=en_US.UTF-8|english" "LANG=C|english"
+    "LANG=sk_SK.UTF-8;LANGUAGE=en|english" "LANG=C;LC_MESSAGES=sk_SK.UTF-8|slovak"
+    "LANG=en_US.UTF-8;LC_ALL=sk_SK|slovak" "LANG=C;LANGUAGE=de:sk|slovak")
+  string(REPLACE "|" ";" setting "${setting}")
+  list(POP_BACK setting language)
+  unset(ENV{LANGUAGE})
+  unset(ENV{LC_ALL})
+  unset(ENV{LC_MESSAGES})
+  foreach(variable ${setting})
+    string(REGEX MATCH "^([^=]+)=(.*)$" _ "${variable}")
+    set(ENV{${CMAKE_MATCH_1}} "${CMAKE_MATCH_2}")
+  endforeach()
+  run("results under ${setting}" STATUS 1 OUT "${english_results}" ARGS ${results_args})
+  run("standard input under ${setting}" STATUS 0 OUT "${english_input_results}"
+    INPUT "${results_input}")
+  execute_process(COMMAND ${CALC_EVAL} --help OUTPUT_VARIABLE help RESULT_VARIABLE status)
+  check("--help under ${setting}: exit status" "${status}" "0")
+  if(NOT help MATCHES "${${language}_help}")
+    message(SEND_ERROR "--help under ${setting} is not ${language}: [${help}]")
+  endif()
+  run("--version under ${setting}" STATUS 0 OUT "${version_text}" ARGS --version)
+  if(language STREQUAL "slovak")
+    run("an unknown option under ${setting}" STATUS 2 OUT ""
+      ERR "\nViac informácií vypíše „[^“]*calc-eval --help“\\.\n$" ARGS --bogus)
+    if(EXISTS /dev/full)
+      run("a full disk under ${setting}" STATUS 2 ERR "^calc-eval: chyba zápisu\n$"
+        TO /dev/full ARGS 1+1)
+    endif()
+  endif()
+endforeach()

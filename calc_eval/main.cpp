@@ -10,15 +10,21 @@
 // tabs, carriage returns, newlines) are not part of the notation and are
 // dropped first, as the window's paste drops them. Options follow the GNU
 // conventions; the exit status tells whether every expression gave a number.
+// Its messages follow the user's language; its results are the same in
+// every locale.
 #include <getopt.h>
 
-#include <cctype>
+#include <QCoreApplication>
+#include <QLatin1StringView>
+#include <QString>
+
 #include <iostream>
 #include <string>
 #include <string_view>
 
 #include "parser/notation.h"
 #include "parser/parser.h"
+#include "translations/locale_translations.h"
 
 namespace {
 
@@ -29,9 +35,23 @@ constexpr int kTrouble = 2;  // a usage error, or the output was lost
 
 constexpr std::string_view kProgram = "calc-eval";
 
+// A text marked with QT_TRANSLATE_NOOP("calc-eval", ...) in the user's
+// language (see LocaleTranslations).
+std::string translated(const char* text) {
+  return QCoreApplication::translate("calc-eval", text).toStdString();
+}
+
 void printHelp(std::ostream& out) {
-  out << "Usage: " << kProgram << " [OPTION]... [--] [EXPRESSION]...\n"
-      << R"(Evaluate calculator expressions exactly and print one result a line.
+  //: %1 is the program's name. OPTION and EXPRESSION name what stands there
+  //: and may be translated, as in the text below.
+  out << QCoreApplication::translate("calc-eval",
+             "Usage: %1 [OPTION]... [--] [EXPRESSION]...\n")
+             .arg(QLatin1StringView(kProgram))
+             .toStdString()
+      //: The option names, the notation (pow, root, the operators) and the
+      //: failure texts "Syntax Error" and "Math Error" are what the program
+      //: reads and prints: they stay as they are.
+      << translated(QT_TRANSLATE_NOOP("calc-eval", R"(Evaluate calculator expressions exactly and print one result a line.
 
 With EXPRESSIONs, evaluate each argument in turn; with none, read one
 expression a line from standard input and print each result as soon as it
@@ -53,19 +73,26 @@ Exit status:
  2  a usage error, or the results could not be read or written
 
 Full documentation: man calc-eval
-)";
+)"));
 }
 
 void printVersion(std::ostream& out) {
-  out << kProgram << " (Quorvel Calculator) " << QUORVEL_VERSION << '\n';
+  out << kProgram << " (Quorvel Calculator) " << QUORVEL_VERSION << '\n'
+      << R"(Copyright (C) 2026 Quorvel Calculator contributors
+License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+)";
 }
 
-// The expression without the blanks around and between its symbols.
+// The expression without the blanks around and between its symbols: the C
+// locale's blanks, whatever the user's locale.
 std::string withoutBlanks(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\n\v\f\r";
   std::string kept;
   kept.reserve(text.size());
   for (const char c : text) {
-    if (!std::isspace(static_cast<unsigned char>(c))) kept.push_back(c);
+    if (kBlanks.find(c) == std::string_view::npos) kept.push_back(c);
   }
   return kept;
 }
@@ -95,7 +122,8 @@ class Evaluator {
 bool flushed() {
   std::cout.flush();
   if (std::cout) return true;
-  std::cerr << kProgram << ": write error\n";
+  std::cerr << kProgram << ": "
+            << translated(QT_TRANSLATE_NOOP("calc-eval", "write error")) << '\n';
   return false;
 }
 
@@ -103,6 +131,8 @@ bool flushed() {
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
+  const QCoreApplication application(argc, argv);
+  const LocaleTranslations translations;
 
   enum Option { kHelp = 1, kVersion };
   static const option kLongOptions[] = {
@@ -117,7 +147,11 @@ int main(int argc, char** argv) {
       case kHelp: printHelp(std::cout); return flushed() ? 0 : kTrouble;
       case kVersion: printVersion(std::cout); return flushed() ? 0 : kTrouble;
       default:
-        std::cerr << "Try '" << argv[0] << " --help' for more information.\n";
+        //: %1 is the program as it was started.
+        std::cerr << QCoreApplication::translate(
+                         "calc-eval", "Try '%1 --help' for more information.\n")
+                         .arg(QString::fromLocal8Bit(argv[0]))
+                         .toStdString();
         return kTrouble;
     }
   }
@@ -133,7 +167,9 @@ int main(int argc, char** argv) {
     if (!flushed()) return kTrouble;
   }
   if (std::cin.bad()) {
-    std::cerr << kProgram << ": read error\n";
+    std::cerr << kProgram << ": "
+              << translated(QT_TRANSLATE_NOOP("calc-eval", "read error"))
+              << '\n';
     return kTrouble;
   }
   return evaluator.status();

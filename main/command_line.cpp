@@ -1,12 +1,19 @@
 #include "main/command_line.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <ostream>
 #include <string_view>
+
+#include "translations/locale_translations.h"
 
 namespace {
 
 void printHelp(std::ostream& out) {
-  out << R"(Usage: calculator [--help | --version] [QT-OPTION]...
+  //: The option names, Qt's options and the command names stay as they are.
+  out << QCoreApplication::translate("calculator",
+             R"(Usage: calculator [--help | --version] [QT-OPTION]...
 Open the Quorvel Calculator window: build an expression with its buttons or
 the keyboard, press = (or Enter) and read the exact result.
 
@@ -18,6 +25,16 @@ passed to Qt. Every entered symbol prints the entered segments on standard
 output. To evaluate expressions from a shell, use calc-eval.
 
 Full documentation: man calculator
+)")
+             .toStdString();
+}
+
+void printVersion(std::ostream& out) {
+  out << "calculator (Quorvel Calculator) " << QUORVEL_VERSION << '\n'
+      << R"(Copyright (C) 2026 Quorvel Calculator contributors
+License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
 )";
 }
 
@@ -28,12 +45,15 @@ std::optional<int> answerInformationOptions(int argc, char** argv,
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument == "--") break;
+    if (argument != "--help" && argument != "--version") continue;
+    // Qt Core alone carries the user's language; it needs no display.
+    int coreArgc = 1;
+    const QCoreApplication core(coreArgc, argv);
+    const LocaleTranslations translations;
     if (argument == "--help") {
       printHelp(out);
-    } else if (argument == "--version") {
-      out << "calculator (Quorvel Calculator) " << QUORVEL_VERSION << '\n';
     } else {
-      continue;
+      printVersion(out);
     }
     out.flush();
     return out ? 0 : 1;

@@ -10,12 +10,14 @@
 
 #include "main/command_line.h"
 #include "main/my_app.h"
+#include "translations/locale_translations.h"
 
 int main(int argc, char* argv[]) {
   if (const auto status = answerInformationOptions(argc, argv, std::cout)) {
     return *status;
   }
   QApplication application(argc, argv);
+  const LocaleTranslations translations;
   QGuiApplication::setApplicationDisplayName(QString());
   // The desktop entry's name is also the Wayland app_id, which ties the
   // window to its menu entry and icon.

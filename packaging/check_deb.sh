@@ -28,7 +28,8 @@ for needed in fonts-roboto libqt6widgets6 libqt6svg6 libgmp10 libmpfr6; do
   [[ ", $(field Depends)," == *", $needed "* || ", $(field Depends)," == *", $needed,"* ]] ||
     fail "Depends lacks $needed: $(field Depends)"
 done
-[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends is $(field Recommends)"
+[ "$(field Recommends)" = "qt6-wayland, qt6-translations-l10n" ] ||
+  fail "Recommends is $(field Recommends)"
 
 root="$(mktemp -d)"
 trap 'rm -rf "$root"' EXIT
@@ -44,6 +45,7 @@ expected=(
   "usr/share/metainfo/$id.metainfo.xml"
   "usr/share/icons/hicolor/scalable/apps/$id.svg"
   usr/share/man/man1/calculator.1.gz usr/share/man/man1/calc-eval.1.gz
+  usr/share/man/sk/man1/calculator.1.gz usr/share/man/sk/man1/calc-eval.1.gz
   "usr/share/doc/$package/copyright" "usr/share/doc/$package/changelog.gz"
 )
 for size in 16 24 32 48 64 128 256; do
@@ -59,16 +61,40 @@ done
 grep -q "<id>$id</id>" "$root/usr/share/metainfo/$id.metainfo.xml" ||
   fail "the metainfo is not that of $id"
 
+# Slovak: the desktop entry's keys, the metainfo's name, summary and
+# description, and man pages that man reads without a warning.
+for key in Name GenericName Comment Keywords; do
+  grep -q "^$key\[sk\]=." "${entries[0]}" || fail "the desktop entry has no $key[sk]"
+done
+grep -qx 'Name\[sk\]=Kalkulačka Quorvel' "${entries[0]}" ||
+  fail "the desktop entry's Slovak name is $(grep '^Name\[sk\]' "${entries[0]}")"
+for element in name summary p li; do
+  grep -q "<$element xml:lang=\"sk\">" "$root/usr/share/metainfo/$id.metainfo.xml" ||
+    fail "the metainfo has no Slovak <$element>"
+done
+for page in calculator calc-eval; do
+  warnings="$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 \
+    "$root/usr/share/man/sk/man1/$page.1.gz" 2>&1 >/dev/null)"
+  [ -z "$warnings" ] || fail "man sk/$page.1: $warnings"
+done
+
 # The unpacked programs run; the window's --version needs no display.
 bin="$root/usr/bin"
-[ "$("$bin/calc-eval" --version)" = "calc-eval (Quorvel Calculator) $version" ] ||
+[ "$("$bin/calc-eval" --version | head -n 1)" = "calc-eval (Quorvel Calculator) $version" ] ||
   fail "calc-eval --version: $("$bin/calc-eval" --version)"
+[ "$("$bin/calc-eval" --version | sed -n 3p)" = \
+  "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>." ] ||
+  fail "calc-eval --version has no licence line"
+help="$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=sk_SK.UTF-8 "$bin/calc-eval" --help | head -n 1)"
+[[ "$help" == "Použitie: calc-eval "* ]] || fail "calc-eval --help in Slovak: $help"
 [ "$("$bin/calc-eval" '2 + 3*4' 'pow(2;10)')" = $'14\n1024' ] ||
   fail "calc-eval evaluates wrongly"
 status=0
 "$bin/calc-eval" '1/0' >/dev/null || status=$?
 [ "$status" -eq 1 ] || fail "calc-eval 1/0 exits $status"
 out="$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$bin/calculator" --version)"
-[ "$out" = "calculator (Quorvel Calculator) $version" ] || fail "calculator --version: $out"
+[ "$(head -n 1 <<<"$out")" = "calculator (Quorvel Calculator) $version" ] &&
+  [ "$(sed -n 2p <<<"$out")" = "Copyright (C) 2026 Quorvel Calculator contributors" ] ||
+  fail "calculator --version: $out"
 
 echo "check_deb: $(basename "$deb") passes lintian; contents and programs check out"

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quorvel Calculator contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# update.sh: brings the translations of the installed files up to date with
+# their English sources: po/<language>.po (the desktop entry and the
+# AppStream metainfo, extracted with xgettext) and po/man/<language>.po (the
+# man pages, extracted with po4a). New or changed messages come out empty or
+# fuzzy; translate them and drop the fuzzy marks. The build target
+# update_po runs this script as `po/update.sh BUILD/packaging`: it leaves the
+# templates there (files.pot, man/man.pot), from which msginit starts a new
+# language, and takes the po4a configuration the build writes for the man
+# pages (man/po4a.cfg).
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$root"
+work="$(cd "$1" && pwd)"
+
+xgettext --from-code=UTF-8 --no-location --package-name=quorvel-calculator \
+  -L Desktop -o "$work/desktop.pot" main/org.quorvel.Calculator.desktop
+xgettext --from-code=UTF-8 --no-location --package-name=quorvel-calculator \
+  --its=/usr/share/gettext/its/metainfo.its -o "$work/metainfo.pot" \
+  packaging/org.quorvel.Calculator.metainfo.xml.in
+msgcat --no-location -o "$work/files.pot" "$work/desktop.pot" "$work/metainfo.pot"
+
+for po in po/*.po; do
+  [ -e "$po" ] || continue
+  msgmerge --quiet --update --backup=none --no-location "$po" "$work/files.pot"
+done
+po4a --no-translations --msgmerge-opt=--no-location "$work/man/po4a.cfg"
