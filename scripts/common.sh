@@ -14,6 +14,7 @@ PACKAGES=(
   fonts-roboto qt6-wayland time
   librsvg2-bin desktop-file-utils appstream man-db file lintian
   xvfb dbus-daemon at-spi2-core python3-pyatspi
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng xdotool
 )
 
 as_root() {
