@@ -358,20 +358,22 @@ class OrcaDesktop:
         text = self._read_log()[mark:]
         return [m.groups() for m in LANGUAGE_LINE.finditer(text)]
 
-    def wait_for_speech(self, mark, words, timeout=8.0, quiet=1.5):
+    def wait_for_speech(self, mark, words, timeout=8.0, quiet=None):
         """Waits until the utterances since `mark` hold every word of `words`
         (a string or a list of strings; matched as whole words, and a string
         of several words as those words in a row, in any utterance,
-        case-insensitive). Gives up after `timeout` seconds, or earlier once
-        Orca's log has been still for `quiet` seconds: Orca logs all it does,
-        so a still log means it has finished. Returns (found, utterances)."""
+        case-insensitive). Gives up after `timeout` seconds, or, given
+        `quiet`, once Orca's log has been still that many seconds: Orca logs
+        all it does, so a still log means it has finished (which saves time
+        where a miss is expected, and may cut a slow answer short on a busy
+        machine). Returns (found, utterances)."""
         if isinstance(words, str):
             words = [words]
         found = self._wait_log(lambda: self._spoken_from(mark, *words),
                                timeout, quiet)
         return bool(found), self.spoken_since(mark)
 
-    def wait_for_language(self, mark, language, timeout=8.0, quiet=1.5):
+    def wait_for_language(self, mark, language, timeout=8.0, quiet=None):
         """Waits until Orca asks for a voice in `language` (e.g. "sk"), as it
         does for each line of a text object it reads. Returns (found, the
         (language, dialect) pairs asked for since `mark`)."""
@@ -441,11 +443,15 @@ class OrcaDesktop:
                 pass
         _kill_marked(self.root)
         keep = os.environ.get("QUORVEL_ORCA_KEEP")
-        if keep:
-            shutil.copytree(self.root, keep, dirs_exist_ok=True,
-                            ignore_dangling_symlinks=True,
-                            ignore=shutil.ignore_patterns("runtime"))
-        shutil.rmtree(self.root, ignore_errors=True)
+        try:
+            if keep:
+                shutil.copytree(self.root, keep, dirs_exist_ok=True,
+                                ignore=shutil.ignore_patterns("runtime"))
+        except OSError as error:
+            print(f"could not keep the run in {keep}: {error}",
+                  file=sys.stderr)
+        finally:
+            shutil.rmtree(self.root, ignore_errors=True)
 
     def leftovers(self):
         """Pids of processes of this run that are still alive."""

@@ -45,6 +45,12 @@ STRICT = os.environ.get("QUORVEL_ORCA_STRICT") == "1"
 KEY = ORCA_KEYS
 
 
+def quiet(step):
+    """How a wait in `step` may end early: a pending step stops waiting once
+    Orca has been idle 1.5 s; a required one waits its whole timeout."""
+    return 1.5 if step in PENDING and not STRICT else None
+
+
 class Steps:
     def __init__(self):
         self.counts = {"PASS": 0, "FAIL": 0, "PENDING": 0,
@@ -121,13 +127,15 @@ def run(d, steps):
                 {"current line": line, "next line": below})
 
     mark = d.press(KEY["where_am_i"])
-    ok, said = d.wait_for_speech(mark, "43", timeout=5)
+    ok, said = d.wait_for_speech(mark, "43", timeout=5,
+                                  quiet=quiet("where_am_i_has_result"))
     steps.check("where_am_i_has_result",
                 'where am I (KP_Enter) on the display includes "43"', ok,
                 said)
 
     mark = d.press("ctrl+c")
-    ok, said = d.wait_for_speech(mark, "Copied", timeout=4)
+    ok, said = d.wait_for_speech(mark, "Copied", timeout=4,
+                                  quiet=quiet("copy_confirmed"))
     steps.check("copy_confirmed", 'Ctrl+C is confirmed with "Copied"', ok,
                 said)
 
@@ -142,16 +150,21 @@ def entry_mode(d, steps):
     10 and ^ close it again and where-am-I no longer does."""
     d.press("Escape")
     mark = d.type("2^")
-    _, opened = d.wait_for_speech(mark, "exponent", timeout=4)
+    _, opened = d.wait_for_speech(mark, "exponent", timeout=4,
+                                  quiet=quiet("entry_mode_heard"))
     if heard(opened, "exponent"):
         asked = []
     else:
         mark = d.press(KEY["where_am_i"])
-        _, asked = d.wait_for_speech(mark, "exponent", timeout=4)
+        _, asked = d.wait_for_speech(mark, "exponent", timeout=4,
+                                     quiet=quiet("entry_mode_heard"))
     open_heard = heard(opened + asked, "exponent")
     d.type("10^")
+    d.settle(quiet=0.5)
     mark = d.press(KEY["where_am_i"])
-    _, closed = d.wait_for_speech(mark, "display", timeout=4)
+    d.wait_for_speech(mark, "display", timeout=4)
+    d.settle(quiet=0.5)
+    closed = d.spoken_since(mark)
     steps.check("entry_mode_heard",
                 'after 2^: "exponent" spoken or in where am I; after 10^: '
                 "where am I names no exponent",
@@ -167,7 +180,8 @@ def help_dialog(d, steps):
     ok, said = d.wait_for_speech(mark, "kalkulačky")
     steps.check("help_read", 'F1 opens the help and Orca reads it '
                 '("kalkulačky")', ok, said)
-    found, languages = d.wait_for_language(mark, "sk", timeout=3)
+    found, languages = d.wait_for_language(
+        mark, "sk", timeout=3, quiet=quiet("help_in_slovak"))
     steps.check("help_in_slovak",
                 "Orca asks for a voice in language sk for the help",
                 found, {"languages asked": sorted(set(languages))})
@@ -182,7 +196,8 @@ def tab_to_button(d, steps):
     said = []
     for _ in range(3):
         mark = d.press("Tab")
-        _, now = d.wait_for_speech(mark, "push button", timeout=3)
+        _, now = d.wait_for_speech(mark, "push button", timeout=3,
+                                   quiet=quiet("tab_reaches_button"))
         said.append(now)
         if heard(now, "push button"):
             break
@@ -198,7 +213,8 @@ def tab_to_button(d, steps):
 
 def window_title(d, steps):
     mark = d.orca_key(KEY["title"])
-    ok, said = d.wait_for_speech(mark, "Quorvel Calculator", timeout=4)
+    ok, said = d.wait_for_speech(mark, "Quorvel Calculator", timeout=4,
+                                  quiet=quiet("window_title"))
     x_title = d.xdotool("getwindowname", d.window)
     steps.check("window_title",
                 'Orca\'s title command (KP_Insert+KP_Enter) and the X '
