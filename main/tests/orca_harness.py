@@ -362,7 +362,8 @@ class OrcaDesktop:
         """Waits until the utterances since `mark` hold every word of `words`
         (a string or a list of strings; matched as whole words, and a string
         of several words as those words in a row, in any utterance,
-        case-insensitive). Gives up after `timeout` seconds, or, given
+        case-insensitive), then until Orca is idle for 0.4 s, so that the
+        whole answer is returned. Gives up after `timeout` seconds, or, given
         `quiet`, once Orca's log has been still that many seconds: Orca logs
         all it does, so a still log means it has finished (which saves time
         where a miss is expected, and may cut a slow answer short on a busy
@@ -371,6 +372,10 @@ class OrcaDesktop:
             words = [words]
         found = self._wait_log(lambda: self._spoken_from(mark, *words),
                                timeout, quiet)
+        if found:
+            # The rest of the same answer (a where-am-I is several
+            # utterances) belongs to this step, not to the next one.
+            self.settle(quiet=0.4, timeout=3)
         return bool(found), self.spoken_since(mark)
 
     def wait_for_language(self, mark, language, timeout=8.0, quiet=None):

@@ -78,7 +78,6 @@ def review(d, *keys):
     for key in keys:
         mark = d.press(KEY[key])
         d.wait_for_speech(mark, [], timeout=4)
-        d.settle(quiet=0.5)
         said.append(d.spoken_since(mark))
     return said
 
@@ -162,9 +161,7 @@ def entry_mode(d, steps):
     d.type("10^")
     d.settle(quiet=0.5)
     mark = d.press(KEY["where_am_i"])
-    d.wait_for_speech(mark, "display", timeout=4)
-    d.settle(quiet=0.5)
-    closed = d.spoken_since(mark)
+    _, closed = d.wait_for_speech(mark, "display", timeout=4)
     steps.check("entry_mode_heard",
                 'after 2^: "exponent" spoken or in where am I; after 10^: '
                 "where am I names no exponent",
