@@ -1,6 +1,6 @@
 # SPDX-FileCopyrightText: 2026 Quorvel Calculator contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Runs the calculator under the real Orca screen reader and hears what it says.
+"""Runs the calculator under the real Orca screen reader and hears it speak.
 
 `OrcaDesktop` is a context manager that brings up, all private to one run
 and all as the calling user (root in CI, with no sound card and no display):
@@ -429,7 +429,8 @@ class OrcaDesktop:
 
     def close(self):
         """Stops every process of the run; see the module doc. With
-        QUORVEL_ORCA_KEEP=DIR the run's folder (logs, settings) is kept there."""
+        QUORVEL_ORCA_KEEP=DIR the run's folder (logs, settings) is kept
+        there."""
         if self._closed:
             return
         self._closed = True

@@ -208,16 +208,29 @@ def tab_to_button(d, steps):
                 said)
 
 
+def display_name():
+    """The application's name for people, from its desktop entry."""
+    entry = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
+                         "org.quorvel.Calculator.desktop")
+    with open(entry, encoding="utf-8") as f:
+        return re.search(r"^Name=(.+)$", f.read(), re.M).group(1).strip()
+
+
 def window_title(d, steps):
+    name = display_name()
     mark = d.orca_key(KEY["title"])
-    ok, said = d.wait_for_speech(mark, "Quorvel Calculator", timeout=4,
+    ok, said = d.wait_for_speech(mark, name, timeout=4,
                                   quiet=quiet("window_title"))
     x_title = d.xdotool("getwindowname", d.window)
     steps.check("window_title",
-                'Orca\'s title command (KP_Insert+KP_Enter) and the X '
-                'window title say "Quorvel Calculator"',
-                ok and "Quorvel Calculator" in x_title,
-                {"Orca": said, "X title": x_title})
+                "Orca's title command (KP_Insert+KP_Enter) and the X window "
+                f"title say the desktop entry's name {name!r}",
+                ok and name in x_title, {"Orca": said, "X title": x_title})
+
+
+def keep_log(d):
+    shutil.copy(d.log_path, "orca-debug.log")
+    print("Orca's debug log: " + os.path.abspath("orca-debug.log"))
 
 
 def main():
@@ -230,11 +243,11 @@ def main():
         with desktop as d:
             try:
                 run(d, steps)
-            finally:
-                if steps.failed:
-                    shutil.copy(d.log_path, "orca-debug.log")
-                    print("Orca's debug log: "
-                          + os.path.abspath("orca-debug.log"))
+            except Exception:
+                keep_log(d)
+                raise
+            if steps.failed:
+                keep_log(d)
     except OrcaUnavailable as reason:
         print(f"SKIP: Orca cannot start here: {reason}")
         return SKIP
