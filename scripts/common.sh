@@ -15,6 +15,7 @@ PACKAGES=(
   librsvg2-bin desktop-file-utils appstream man-db file lintian
   xvfb dbus-daemon at-spi2-core python3-pyatspi
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext itstool po4a
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng xdotool
 )
 
 as_root() {

@@ -1,0 +1,531 @@
+# SPDX-FileCopyrightText: 2026 Quorvel Calculator contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Runs the calculator under the real Orca screen reader and hears it speak.
+
+`OrcaDesktop` is a context manager that brings up, all private to one run
+and all as the calling user (root in CI, with no sound card and no display):
+
+- Xvfb on a free display number (Xvfb picks it and reports it);
+- a D-Bus session bus of its own (dbus-daemon), on which the AT-SPI bus
+  launcher and registry start on demand, with accessibility switched on as a
+  desktop does (see cmake/private_display.py);
+- speech-dispatcher with the espeak-ng module, from a configuration folder of
+  its own whose audio goes to ALSA's "null" device: espeak-ng really
+  synthesises every utterance and the samples are thrown away;
+- Orca, through orca_launcher.py (Orca's own launcher with a line-buffered
+  debug log and without its machine-wide check for other Orcas), with a
+  temporary HOME and XDG folders and its own prefs folder, so that nothing of
+  a user's settings is read or written; Orca 43.1 has no first-start wizard;
+- the calculator (QT_QPA_PLATFORM=xcb), its window given the X input focus.
+
+Keys are real X key events (`xdotool key`, through XTEST), seen by the
+calculator and by Orca's key grabs alike. What Orca speaks is read back from
+its debug log, where Orca 43.1 writes each utterance as
+
+    SPEECH OUTPUT: 'Result: 42' ...
+
+and, when it reads a line of a text object and looks up the line's
+language (text attribute `language`), as
+
+    SPEECH GENERATOR: None voice requested with language='sk', dialect=''
+
+Orca keeps its default desktop keyboard layout (ORCA_KEYS): its commands
+are the keypad keys with NumLock off, so xdotool is given the keypad's
+NumLock-off names (KP_Up for KP_8 ...; `xdotool key KP_8` would turn NumLock
+on and Orca would hear a digit): KP_Home/KP_Up/KP_Page_Up (7/8/9) flat review
+previous/current/next line, KP_Left/KP_Begin/KP_Right (4/5/6) the words,
+KP_Enter "where am I", and KP_Insert (KP_0) held as the Orca modifier, e.g.
+KP_Insert+KP_Enter for the title bar. Orca's key echo is off, so that typed
+keys never count as spoken text.
+
+Every process started here runs in a process group of its own and carries
+the variable QUORVEL_ORCA_RUN in its environment; on leaving the `with`
+block, on an exception, on SIGTERM and at interpreter exit, each group gets
+SIGTERM, then SIGKILL, and a final sweep of /proc kills whatever still
+carries the marker (the D-Bus activated AT-SPI bus and registry, a
+speech-dispatcher module), so no Orca, speech-dispatcher, D-Bus or Xvfb
+process outlives a run. Should the harness itself be killed outright, its
+direct children get SIGKILL from the kernel (PR_SET_PDEATHSIG), and the rest
+go with the buses they were started for.
+
+`OrcaUnavailable` is raised only where Orca cannot start at all (Orca,
+speech-dispatcher or its espeak-ng module missing, speech-dispatcher not
+coming up, or Orca never saying "Screen reader on"); a test skips on it.
+"""
+
+import atexit
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+# cmake/private_display.py switches accessibility on as a desktop does.
+PRIVATE_DISPLAY = os.path.join(HERE, "..", "..", "cmake")
+
+# Orca's default (desktop) keyboard layout, as xdotool key names. With
+# NumLock off the keypad sends KP_Home, KP_Up ...; xdotool's KP_7, KP_8 ...
+# would switch NumLock on first, and Orca would hear digits.
+ORCA_KEYS = {
+    "review_previous_line": "KP_Home",      # KP_7
+    "review_current_line": "KP_Up",         # KP_8
+    "review_next_line": "KP_Page_Up",       # KP_9
+    "review_previous_word": "KP_Left",      # KP_4
+    "review_current_word": "KP_Begin",      # KP_5
+    "review_next_word": "KP_Right",         # KP_6
+    "review_current_char": "KP_Down",       # KP_2
+    "where_am_i": "KP_Enter",
+    # Held with another key for the commands that need Orca's modifier.
+    "orca_modifier": "KP_Insert",           # KP_0
+    "title": "KP_Enter",                    # Orca+KP_Enter: the title bar
+}
+
+SPEECH_LINE = re.compile(
+    r"^.*?SPEECH OUTPUT: '(.*)'(?: voice=\S+)?"
+    r"(?:\s*\[.*\]|\s*\{.*\}|\s*None)?\s*$",
+    re.M)
+LANGUAGE_LINE = re.compile(
+    r"SPEECH GENERATOR: \S+ voice requested with language='([^']*)', "
+    r"dialect='([^']*)'")
+
+SPEECHD_CONF = """\
+# Private speech-dispatcher for the Orca test: espeak-ng, no sound card.
+LogLevel 2
+LogDir "{logdir}"
+DefaultVolume 100
+DisableAutoSpawn
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+DefaultLanguage "en"
+SymbolsPreproc "char"
+SymbolsPreprocFile "gender-neutral.dic"
+SymbolsPreprocFile "font-variants.dic"
+SymbolsPreprocFile "symbols.dic"
+SymbolsPreprocFile "emojis.dic"
+SymbolsPreprocFile "orca.dic"
+SymbolsPreprocFile "orca-chars.dic"
+"""
+
+# Read by Orca at start. No braille display to look for; no echo of the
+# keys pressed, so that a typed "4" "2" is never taken for a spoken "42".
+ORCA_CUSTOMIZATIONS = """\
+import orca.settings
+orca.settings.enableBraille = False
+orca.settings.enableSound = False
+orca.settings.enableKeyEcho = False
+"""
+
+MARKER = "QUORVEL_ORCA_RUN"
+SPEECHD_MODULE = "/usr/lib/speech-dispatcher-modules/sd_espeak-ng"
+
+
+class OrcaUnavailable(Exception):
+    """Orca cannot run on this machine at all."""
+
+
+def _words(text):
+    """The lower-cased words of `text`, each sign a word of its own:
+    "Result: 42." is result, :, 42, ."""
+    return re.findall(r"\w+|[^\w\s]", text.lower())
+
+
+class OrcaDesktop:
+    """A private desktop with Orca and the calculator; see the module doc."""
+
+    def __init__(self, calculator):
+        self.calculator = calculator
+        self.root = tempfile.mkdtemp(prefix="orca-run-")
+        self.groups = []         # Popen objects, each leader of its group
+        self.env = None
+        self.log_path = os.path.join(self.root, "orca-debug.log")
+        self.window = None
+        self.program = None
+        self._closed = False
+        atexit.register(self.close)
+
+    # --- starting ---------------------------------------------------------
+
+    def __enter__(self):
+        # A run stopped from outside (CTest's timeout) still cleans up.
+        signal.signal(signal.SIGTERM, lambda *_: sys.exit(128 + 15))
+        try:
+            self._start()
+        except BaseException:
+            self.close()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+        return False
+
+    def _folder(self, *parts, mode=0o700):
+        path = os.path.join(self.root, *parts)
+        os.makedirs(path, mode=mode, exist_ok=True)
+        return path
+
+    def _spawn(self, argv, log_name=None, **kwargs):
+        out = subprocess.DEVNULL
+        if log_name:
+            out = open(os.path.join(self.root, log_name), "wb")
+        process = subprocess.Popen(
+            argv, env=kwargs.pop("env", self.env), stdin=subprocess.DEVNULL,
+            stdout=kwargs.pop("stdout", out), stderr=out,
+            start_new_session=True, preexec_fn=_die_with_parent, **kwargs)
+        self.groups.append(process)
+        return process
+
+    def _start(self):
+        for program in ("orca", "speech-dispatcher"):
+            if shutil.which(program) is None:
+                raise OrcaUnavailable(f"{program} is not installed")
+        if not os.path.exists(SPEECHD_MODULE):
+            raise OrcaUnavailable(f"{SPEECHD_MODULE} is not installed "
+                                  "(speech-dispatcher-espeak-ng)")
+        for program in ("Xvfb", "dbus-daemon", "xdotool"):
+            if shutil.which(program) is None:
+                raise RuntimeError(f"{program} is not installed")
+        home = self._folder("home")
+        runtime = self._folder("runtime")
+        self.env = {
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "HOME": home,
+            "LANG": "C.UTF-8",
+            "LC_ALL": "C.UTF-8",
+            "XDG_RUNTIME_DIR": runtime,
+            "XDG_CONFIG_HOME": self._folder("home", ".config"),
+            "XDG_DATA_HOME": self._folder("home", ".local", "share"),
+            "XDG_CACHE_HOME": self._folder("home", ".cache"),
+            MARKER: self.root,
+        }
+        self._start_x()
+        self._start_dbus()
+        self._start_speech()
+        self._start_orca()
+
+    def _start_x(self):
+        read_end, write_end = os.pipe()
+        self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                     "1024x900x24", "-nolisten", "tcp", "-noreset"],
+                    log_name="xvfb.log", pass_fds=(write_end,))
+        os.close(write_end)
+        with os.fdopen(read_end) as report:
+            number = report.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        self.env["DISPLAY"] = ":" + number
+
+    def _start_dbus(self):
+        read_end, write_end = os.pipe()
+        self._spawn(["dbus-daemon", "--session", "--nofork",
+                     f"--print-address={write_end}",
+                     "--address=unix:dir=" + self.env["XDG_RUNTIME_DIR"]],
+                    log_name="dbus.log", pass_fds=(write_end,))
+        os.close(write_end)
+        with os.fdopen(read_end) as report:
+            address = report.readline().strip()
+        if not address:
+            raise RuntimeError("dbus-daemon did not start")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+        # The accessibility bus starts through this session bus; the call
+        # runs in a child, so this process keeps no connection to it.
+        code = ("import sys; sys.path.insert(0, %r); import private_display;"
+                " private_display.switch_accessibility_on()"
+                % PRIVATE_DISPLAY)
+        subprocess.run(["/usr/bin/python3", "-B", "-c", code], env=self.env,
+                       check=True, timeout=30)
+
+    def _start_speech(self):
+        conf = self._folder("home", ".config", "speech-dispatcher")
+        modules = self._folder("home", ".config", "speech-dispatcher",
+                               "modules")
+        logdir = self._folder("speechd-log")
+        with open(os.path.join(conf, "speechd.conf"), "w") as f:
+            f.write(SPEECHD_CONF.format(logdir=logdir))
+        shutil.copy("/etc/speech-dispatcher/modules/espeak-ng.conf", modules)
+        socket = os.path.join(self.env["XDG_RUNTIME_DIR"], "speechd.sock")
+        self.env["SPEECHD_ADDRESS"] = "unix_socket:" + socket
+        self._spawn(["speech-dispatcher", "--run-single", "--timeout", "0",
+                     "--config-dir", conf, "--socket-path", socket,
+                     "--log-dir", logdir], log_name="speechd.out")
+        if not _wait(lambda: os.path.exists(socket), 15):
+            raise OrcaUnavailable("speech-dispatcher did not open its socket")
+
+    def _start_orca(self):
+        prefs = self._folder("orca-prefs")
+        with open(os.path.join(prefs, "orca-customizations.py"), "w") as f:
+            f.write(ORCA_CUSTOMIZATIONS)
+        self.orca = self._spawn(
+            ["/usr/bin/python3", os.path.join(HERE, "orca_launcher.py"),
+             self.log_path, prefs], log_name="orca.out")
+        if not self._wait_log(lambda: self._spoken_from(0, "screen reader on"),
+                              40):
+            tail = self._tail("orca.out")
+            raise OrcaUnavailable(
+                "Orca did not say 'Screen reader on' within 40 s" +
+                (f"; its output ends: {tail}" if tail else ""))
+
+    def start_calculator(self):
+        env = dict(self.env, QT_QPA_PLATFORM="xcb",
+                   QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.program = self._spawn([self.calculator], env=env,
+                                   log_name="calculator.out")
+        # Found by the class name Qt gives it, the program's name, which
+        # stays whatever the window's title.
+        name = os.path.basename(self.calculator)
+        found = _wait(lambda: self.xdotool("search", "--onlyvisible",
+                                           "--classname", name, check=False),
+                      30)
+        if not found:
+            raise RuntimeError("the calculator window did not appear")
+        self.window = found.split()[0]
+        self.xdotool("windowfocus", "--sync", self.window)
+        return self.window
+
+    # --- keys -------------------------------------------------------------
+
+    def xdotool(self, *args, check=True):
+        """Runs xdotool on this desktop; returns its output ("" when it
+        fails and `check` is false)."""
+        done = subprocess.run(["xdotool", *args], env=self.env,
+                              capture_output=True, text=True, timeout=20)
+        if done.returncode != 0:
+            if check:
+                raise RuntimeError(f"xdotool {' '.join(args)}: {done.stderr}")
+            return ""
+        return done.stdout.strip()
+
+    def press(self, *keys, delay_ms=60):
+        """Presses each key in turn (xdotool names: "7", "asterisk", "Return",
+        "ctrl+c", "KP_Enter"); returns the log mark from before the first."""
+        mark = self.mark()
+        self.xdotool("key", "--clearmodifiers", "--delay", str(delay_ms),
+                     *keys)
+        return mark
+
+    def type(self, text):
+        """Types `text` as key presses; returns the mark from before."""
+        names = {"*": "asterisk", "+": "plus", "-": "minus", "/": "slash",
+                 "^": "asciicircum", "(": "parenleft", ")": "parenright",
+                 ".": "period", "=": "equal", "!": "exclam", "%": "percent",
+                 "@": "at", " ": "space"}
+        return self.press(*[names.get(c, c) for c in text])
+
+    def orca_key(self, key):
+        """Presses `key` with Orca's modifier held; returns the mark."""
+        mark = self.mark()
+        modifier = ORCA_KEYS["orca_modifier"]
+        self.xdotool("keydown", modifier)
+        time.sleep(0.1)
+        self.xdotool("key", key)
+        time.sleep(0.1)
+        self.xdotool("keyup", modifier)
+        return mark
+
+    # --- hearing ----------------------------------------------------------
+
+    def _read_log(self):
+        try:
+            with open(self.log_path, encoding="utf-8",
+                      errors="replace") as f:
+                return f.read()
+        except FileNotFoundError:
+            return ""
+
+    def mark(self):
+        """A position in Orca's log; `spoken_since(mark)` starts there."""
+        return len(self._read_log())
+
+    def _spoken_from(self, mark, *words):
+        said = self.spoken_since(mark)
+        if not words:
+            return said
+        return said if has_words(said, words) else None
+
+    def spoken_since(self, mark):
+        """The utterances Orca sent to speech since `mark`, in order."""
+        text = self._read_log()[mark:]
+        return [m.group(1) for m in SPEECH_LINE.finditer(text)]
+
+    def languages_since(self, mark):
+        """The (language, dialect) pairs Orca asked voices for since `mark`."""
+        text = self._read_log()[mark:]
+        return [m.groups() for m in LANGUAGE_LINE.finditer(text)]
+
+    def wait_for_speech(self, mark, words, timeout=8.0, quiet=None):
+        """Waits until the utterances since `mark` hold every word of `words`
+        (a string or a list of strings; matched as whole words, and a string
+        of several words as those words in a row, in any utterance,
+        case-insensitive), then until Orca is idle for 0.4 s, so that the
+        whole answer is returned. Gives up after `timeout` seconds, or, given
+        `quiet`, once Orca's log has been still that many seconds: Orca logs
+        all it does, so a still log means it has finished (which saves time
+        where a miss is expected, and may cut a slow answer short on a busy
+        machine). Returns (found, utterances)."""
+        if isinstance(words, str):
+            words = [words]
+        found = self._wait_log(lambda: self._spoken_from(mark, *words),
+                               timeout, quiet)
+        if found:
+            # The rest of the same answer (a where-am-I is several
+            # utterances) belongs to this step, not to the next one.
+            self.settle(quiet=0.4, timeout=3)
+        return bool(found), self.spoken_since(mark)
+
+    def wait_for_language(self, mark, language, timeout=8.0, quiet=None):
+        """Waits until Orca asks for a voice in `language` (e.g. "sk"), as it
+        does for each line of a text object it reads. Returns (found, the
+        (language, dialect) pairs asked for since `mark`)."""
+        found = self._wait_log(
+            lambda: any(lang == language
+                        for lang, _ in self.languages_since(mark)),
+            timeout, quiet)
+        return bool(found), self.languages_since(mark)
+
+    def settle(self, quiet=0.6, timeout=5.0):
+        """Waits until Orca's log has been still for `quiet` seconds."""
+        deadline = time.monotonic() + timeout
+        size, since = self.mark(), time.monotonic()
+        while time.monotonic() < deadline:
+            time.sleep(0.1)
+            now = self.mark()
+            if now != size:
+                size, since = now, time.monotonic()
+            elif time.monotonic() - since >= quiet:
+                return
+
+    def _wait_log(self, condition, timeout, quiet=None):
+        """Waits for `condition`, at most `timeout` seconds, and with `quiet`
+        no longer than until the log has been still that long."""
+        deadline = time.monotonic() + timeout
+        size, since = -1, time.monotonic()
+        while True:
+            value = condition()
+            now = time.monotonic()
+            if value or now >= deadline:
+                return value
+            if quiet is not None:
+                current = self.mark()
+                if current != size:
+                    size, since = current, now
+                elif now - since >= quiet:
+                    return condition()
+            time.sleep(0.1)
+
+    def _tail(self, name, lines=5):
+        try:
+            with open(os.path.join(self.root, name), errors="replace") as f:
+                return " | ".join(f.read().splitlines()[-lines:])
+        except OSError:
+            return ""
+
+    # --- stopping ---------------------------------------------------------
+
+    def close(self):
+        """Stops every process of the run; see the module doc. With
+        QUORVEL_ORCA_KEEP=DIR the run's folder (logs, settings) is kept
+        there."""
+        if self._closed:
+            return
+        self._closed = True
+        # Last started first: the calculator and Orca go while their buses
+        # and display are still there.
+        for process in reversed(self.groups):
+            _signal_group(process, signal.SIGTERM)
+            try:
+                process.wait(3)
+            except subprocess.TimeoutExpired:
+                pass
+            _signal_group(process, signal.SIGKILL)
+            try:
+                process.wait(5)
+            except subprocess.TimeoutExpired:
+                pass
+        _kill_marked(self.root)
+        keep = os.environ.get("QUORVEL_ORCA_KEEP")
+        try:
+            if keep:
+                shutil.copytree(self.root, keep, dirs_exist_ok=True,
+                                ignore=shutil.ignore_patterns("runtime"))
+        except OSError as error:
+            print(f"could not keep the run in {keep}: {error}",
+                  file=sys.stderr)
+        finally:
+            shutil.rmtree(self.root, ignore_errors=True)
+
+    def leftovers(self):
+        """Pids of processes of this run that are still alive."""
+        return _marked_pids(self.root)
+
+
+def has_words(utterances, words):
+    """Whether `utterances` hold every one of `words` (see wait_for_speech)."""
+    heard = []
+    for u in utterances:
+        heard.extend(_words(u))
+    return all(_contains(heard, _words(w)) for w in words)
+
+
+def _contains(heard, sequence):
+    """Whether `sequence` (a list of words) occurs in `heard` in a row."""
+    n = len(sequence)
+    return n == 0 or any(heard[i:i + n] == sequence
+                         for i in range(len(heard) - n + 1))
+
+
+def _wait(condition, timeout, step=0.05):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value or time.monotonic() >= deadline:
+            return value
+        time.sleep(step)
+
+
+def _die_with_parent():
+    """In a child before exec: SIGKILL when the harness dies, however it
+    dies; the close() above is the orderly way, this the last resort."""
+    import ctypes
+    PR_SET_PDEATHSIG = 1
+    ctypes.CDLL("libc.so.6", use_errno=True).prctl(PR_SET_PDEATHSIG,
+                                                   signal.SIGKILL)
+
+
+def _signal_group(process, sig):
+    try:
+        os.killpg(process.pid, sig)
+    except (ProcessLookupError, PermissionError):
+        pass
+
+
+def _marked_pids(root):
+    needle = f"{MARKER}={root}".encode()
+    pids = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit() or int(entry) == os.getpid():
+            continue
+        try:
+            with open(f"/proc/{entry}/environ", "rb") as f:
+                if needle in f.read().split(b"\0"):
+                    pids.append(int(entry))
+        except OSError:
+            pass
+    return pids
+
+
+def _kill_marked(root):
+    for sig in (signal.SIGTERM, signal.SIGKILL):
+        pids = _marked_pids(root)
+        for pid in pids:
+            try:
+                os.kill(pid, sig)
+            except ProcessLookupError:
+                pass
+        if pids:
+            _wait(lambda: not _marked_pids(root), 3)
