@@ -14,7 +14,7 @@ PACKAGES=(
   fonts-roboto qt6-wayland time
   librsvg2-bin desktop-file-utils appstream man-db file lintian
   xvfb dbus-daemon at-spi2-core python3-pyatspi
-  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext itstool po4a
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext po4a
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng xdotool
 )
 
