@@ -36,7 +36,7 @@ QString imagePath(const CalculatorScreenState& state, const char* file) {
 
 const ButtonEntry& helpEntry() {
   for (const ButtonEntry& entry : kButtonTable)
-    if (entry.press == nullptr) return entry;
+    if (entry.key.action.command == Command::Help) return entry;
   qFatal("the button table has no help button");
 }
 
@@ -75,7 +75,6 @@ CalculatorScreen::CalculatorScreen(std::ostream& log, QWidget* parent)
     : QWidget(parent), state_(log, this) {
   loadImages();
   installAccessibleText();
-  state_.initState();
 
   QPalette colours = palette();
   colours.setColor(QPalette::Window, QColor::fromRgba(colours::background));
@@ -155,19 +154,25 @@ QWidget* CalculatorScreen::buildButtonRow(int row) {
     if (entry.row != row) continue;
     layout->addWidget(calculatorButton(
         imagePath(state_, entry.image), entry.width,
-        [this, press = entry.press] { run([&] { press(state_); }); },
+        [this, action = entry.key.action] { press(action); },
         QString::fromUtf8(entry.name), describedWithKey(entry)));
   }
   rowWidget->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   return rowWidget;
 }
 
+void CalculatorScreen::press(const Action& action) {
+  if (action.command == Command::Help)
+    openHelp();
+  else
+    run([&] { state_.perform(action); });
+}
+
 bool CalculatorScreen::keyPressed(const QKeyEvent& event) {
-  if (const ButtonEntry* button = buttonForKey(event)) {
-    if (button->press == nullptr)
-      openHelp();
-    else
-      run([&] { button->press(state_); });
+  // The keys of the buttons the entry model's keyboard rules leave alone.
+  if (const ButtonKey* button = buttonForKeyCode(
+          ButtonKey::Match::PlainKeyCode, event.key(), event.modifiers())) {
+    press(button->action);
     return true;
   }
   if (event.matches(QKeySequence::Copy) && !display_->hasSelection()) {
@@ -205,13 +210,12 @@ bool CalculatorScreen::scrollResult(const QKeyEvent& event) {
 
 void CalculatorScreen::refresh() {
   display_->setText(state_.displayText());
-  const QString& result = state_.resultText();
-  const bool sameText = result.constData() == result_->text().constData() &&
-                        result.size() == result_->text().size();
-  // Every evaluation gives a new text, even when it reads as before: "=" on a
-  // changed expression is announced again, a repeated "=" (which keeps the
-  // result) is not.
-  if (!sameText) {
+  // Every evaluation is announced, even when its result reads as before: "="
+  // on a changed expression is announced again, a repeated "=" (which
+  // evaluates nothing) is not.
+  if (state_.resultChanges() != shownResultChanges_) {
+    shownResultChanges_ = state_.resultChanges();
+    const QString& result = state_.resultText();
     result_->setText(result);
     announcer_->announce(resultAnnouncement(result));
   }

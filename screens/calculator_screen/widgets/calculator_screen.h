@@ -59,6 +59,8 @@ class CalculatorScreen : public QWidget, private DisplayHooks {
 
   template <typename Handler>
   auto run(Handler&& handler);
+  // A button's command, or its key's.
+  void press(const Action& action);
   void refresh();
   bool keyPressed(const QKeyEvent& event);
   // Ctrl+C with nothing selected in the display: the result line's selection,
@@ -71,6 +73,7 @@ class CalculatorScreen : public QWidget, private DisplayHooks {
   QWidget* buildButtonRow(int row);
 
   CalculatorScreenState state_;
+  quint64 shownResultChanges_ = 0;  // the model's resultChanges() shown last
   bool scrollPending_ = false;
 
   DisplayPanel* panel_ = nullptr;

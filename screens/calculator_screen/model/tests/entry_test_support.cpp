@@ -140,7 +140,7 @@ Snapshot Snapshot::of(const CalculatorScreenState& state) {
       {state.modes().powerPending(), state.modes().inExponent(),
        state.modes().powerClosed(), state.modes().inRootDegree(),
        state.modes().rootRequested(), state.modes().inRadicand(),
-       state.modes().radicandClosed(), state.modes().radicandOpenedByKey()}};
+       state.modes().radicandClosed()}};
 }
 
 void PrintTo(const Snapshot& s, std::ostream* os) {
@@ -158,9 +158,7 @@ void PrintTo(const Snapshot& s, std::ostream* os) {
 
 Harness::Harness(std::optional<CalculatorScreenState::Evaluator> evaluate)
     : state(evaluate ? CalculatorScreenState(log, std::move(*evaluate))
-                     : CalculatorScreenState(log)) {
-  state.initState();
-}
+                     : CalculatorScreenState(log)) {}
 
 std::vector<std::string> Harness::logLines() const {
   std::vector<std::string> lines;
