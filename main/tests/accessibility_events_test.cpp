@@ -13,7 +13,7 @@
 #include "calculator_screen/widgets/display_field.h"
 #include "calculator_screen/widgets/result_announcer.h"
 #include "calculator_screen/widgets/result_view.h"
-#include "test_window.h"
+#include "main/tests/test_window.h"
 
 namespace {
 

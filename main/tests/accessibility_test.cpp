@@ -13,7 +13,7 @@
 #include "main/my_app.h"
 #include "reusable_widgets/image_button.h"
 #include "reusable_widgets/modal_barrier.h"
-#include "test_window.h"
+#include "main/tests/test_window.h"
 
 class AccessibilityTest : public QObject {
   Q_OBJECT

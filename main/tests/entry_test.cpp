@@ -15,7 +15,7 @@
 #include "calculator_screen/widgets/result_view.h"
 #include "main/my_app.h"
 #include "reusable_widgets/modal_barrier.h"
-#include "test_window.h"
+#include "main/tests/test_window.h"
 
 class EntryTest : public QObject {
   Q_OBJECT

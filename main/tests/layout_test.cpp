@@ -10,7 +10,7 @@
 #include "calculator_screen/widgets/display_panel.h"
 #include "calculator_screen/widgets/result_view.h"
 #include "main/my_app.h"
-#include "test_window.h"
+#include "main/tests/test_window.h"
 
 namespace {
 

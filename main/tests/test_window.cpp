@@ -1,4 +1,4 @@
-#include "test_window.h"
+#include "main/tests/test_window.h"
 
 #include <QTest>
 #include <QWindow>
