@@ -83,8 +83,8 @@ void SelectableText::copy() const {
 
 QAction* SelectableText::addCopyAction(QMenu& menu) {
   QAction* action = addTextAction(
-      menu, QCoreApplication::translate("SelectableText", "&Copy"),
-      "edit-copy", QKeySequence::Copy, hasSelection());
+      menu, QCoreApplication::translate("SelectableText", "&Copy"), "edit-copy",
+      QKeySequence::Copy, hasSelection());
   QObject::connect(action, &QAction::triggered, action, [this] { copy(); });
   return action;
 }
@@ -94,8 +94,7 @@ QAction* SelectableText::addSelectAllAction(QMenu& menu) {
       selectionStart() == 0 && selectionEnd() == text().size();
   QAction* action = addTextAction(
       menu, QCoreApplication::translate("SelectableText", "Select All"),
-      "select-all", QKeySequence::SelectAll,
-      !text().isEmpty() && !allSelected);
+      "select-all", QKeySequence::SelectAll, !text().isEmpty() && !allSelected);
   QObject::connect(action, &QAction::triggered, action,
                    [this] { selectAll(); });
   return action;

@@ -123,7 +123,7 @@ void AccessibilityEventsTest::textChangesAreSent() {
 void AccessibilityEventsTest::resultIsAnnounced() {
   TestWindow calc;
   EventRecorder recorder;
-  QObject* announcer = calc.screen().resultAnnouncer();
+  QObject* announcer = calc.screen().findChild<ResultAnnouncer*>();
   QAccessibleInterface* access =
       QAccessible::queryAccessibleInterface(announcer);
   QCOMPARE(access->role(), QAccessible::Notification);

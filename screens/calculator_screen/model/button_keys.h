@@ -51,9 +51,13 @@ struct ButtonKey {
 // names a button's key.
 inline constexpr std::array<ButtonKey, 24> kButtonKeys{{
     {{Command::Help, {}}, "F1", Qt::Key_F1, ButtonKey::Match::PlainKeyCode},
-    {{Command::Clear, {}}, "Escape", Qt::Key_Escape,
+    {{Command::Clear, {}},
+     "Escape",
+     Qt::Key_Escape,
      ButtonKey::Match::PlainKeyCode},
-    {{Command::Delete, {}}, "Backspace", Qt::Key_Backspace,
+    {{Command::Delete, {}},
+     "Backspace",
+     Qt::Key_Backspace,
      ButtonKey::Match::KeyCode},
     {{Command::Answer, {}}, "A", Qt::Key_A, ButtonKey::Match::PlainKeyCode},
     {{Command::Symbol, u'*'}, "*", Qt::Key_Asterisk, ButtonKey::Match::Typed},
@@ -62,7 +66,9 @@ inline constexpr std::array<ButtonKey, 24> kButtonKeys{{
     {{Command::Symbol, u'8'}, "8", Qt::Key_8, ButtonKey::Match::Typed},
     {{Command::Symbol, u'9'}, "9", Qt::Key_9, ButtonKey::Match::Typed},
     {{Command::Symbol, u'/'}, "/", Qt::Key_Slash, ButtonKey::Match::Typed},
-    {{Command::Power, {}}, "^", Qt::Key_AsciiCircum,
+    {{Command::Power, {}},
+     "^",
+     Qt::Key_AsciiCircum,
      ButtonKey::Match::PlainKeyCode},
     {{Command::Symbol, u'4'}, "4", Qt::Key_4, ButtonKey::Match::Typed},
     {{Command::Symbol, u'5'}, "5", Qt::Key_5, ButtonKey::Match::Typed},
@@ -76,7 +82,10 @@ inline constexpr std::array<ButtonKey, 24> kButtonKeys{{
     {{Command::Symbol, u'!'}, "!", Qt::Key_Exclam, ButtonKey::Match::Typed},
     {{Command::Symbol, u'0'}, "0", Qt::Key_0, ButtonKey::Match::Typed},
     {{Command::Symbol, u'.'}, ".", Qt::Key_Period, ButtonKey::Match::Typed},
-    {{Command::Evaluate, {}}, "Enter", Qt::Key_Return, ButtonKey::Match::KeyCode},
+    {{Command::Evaluate, {}},
+     "Enter",
+     Qt::Key_Return,
+     ButtonKey::Match::KeyCode},
 }};
 
 // The key of the button that does `action`. Used in constant expressions:

@@ -23,7 +23,6 @@ bool isFailureText(const QString& answer) {
          notation::isFailureText(answer.toStdString());
 }
 
-
 }  // namespace
 
 CalculatorScreenState::CalculatorScreenState(std::ostream& log,

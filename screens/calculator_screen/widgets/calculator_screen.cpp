@@ -102,11 +102,11 @@ QWidget* CalculatorScreen::buildContent() {
   infoLook.preferredSize = QSize(48, 40);
   const ButtonEntry& help = helpEntry();
   auto* info = new ImageButton(imagePath(state_, help.image), infoLook);
+  info->setObjectName(QStringLiteral("help"));
   info->setFixedSize(infoLook.preferredSize);
   info->setAccessibleName(QString::fromUtf8(help.name));
   info->setAccessibleDescription(describedWithKey(help));
   connect(info, &QAbstractButton::clicked, this, &CalculatorScreen::openHelp);
-  info_ = info;
 
   display_ = new DisplayField;
   display_->setInput({
@@ -120,24 +120,25 @@ QWidget* CalculatorScreen::buildContent() {
   result_ = new ResultView;
   result_->setFixedWidth(screen_style::dividerWidth);
 
-  panel_ = new DisplayPanel(info_, display_, result_, content);
-  announcer_ = new ResultAnnouncer(panel_);
+  auto* panel = new DisplayPanel(info, display_, result_, content);
+  announcer_ = new ResultAnnouncer(panel);
 
-  divider_ = new QWidget(content);
-  divider_->setFixedSize(screen_style::dividerWidth,
-                         screen_style::dividerThickness);
-  QPalette dividerColour = divider_->palette();
+  auto* divider = new QWidget(content);
+  divider->setObjectName(QStringLiteral("divider"));
+  divider->setFixedSize(screen_style::dividerWidth,
+                        screen_style::dividerThickness);
+  QPalette dividerColour = divider->palette();
   dividerColour.setColor(QPalette::Window, QColor::fromRgba(colours::accent));
-  divider_->setPalette(dividerColour);
-  divider_->setAutoFillBackground(true);
+  divider->setPalette(dividerColour);
+  divider->setAutoFillBackground(true);
 
   auto* column = new QVBoxLayout(content);
   column->setContentsMargins(0, kSectionSpacing, 0, kSectionSpacing);
   column->setSpacing(0);
   column->addStretch(1);
-  column->addWidget(panel_, 0, Qt::AlignHCenter);
+  column->addWidget(panel, 0, Qt::AlignHCenter);
   column->addSpacing(kSectionSpacing);
-  column->addWidget(divider_, 0, Qt::AlignHCenter);
+  column->addWidget(divider, 0, Qt::AlignHCenter);
   column->addSpacing(kSectionSpacing);
   for (int row = 1; row <= 5; ++row)
     column->addWidget(buildButtonRow(row), 0, Qt::AlignHCenter);
@@ -257,9 +258,9 @@ void CalculatorScreen::focusDisplay() {
 
 void CalculatorScreen::openHelp() {
   if (helpBarrier_ == nullptr) {
-    help_ = new HelpDialog;
-    helpBarrier_ = new ModalBarrier(help_, content_, this);
-    connect(help_, &HelpDialog::cancelRequested, helpBarrier_,
+    auto* help = new HelpDialog;
+    helpBarrier_ = new ModalBarrier(help, content_, this);
+    connect(help, &HelpDialog::cancelRequested, helpBarrier_,
             &ModalBarrier::dismiss);
   }
   helpBarrier_->open();

@@ -129,18 +129,17 @@ std::vector<std::string> toStd(const QStringList& list) {
 std::string toStd(const QString& text) { return text.toStdString(); }
 
 Snapshot Snapshot::of(const CalculatorScreenState& state) {
-  return {
-      toStd(state.segments()),
-      state.segmentIndex(),
-      toStd(state.displayText()),
-      toStd(state.resultText()),
-      toStd(state.answerText()),
-      toStd(state.lastSymbol()),
-      toStd(state.expressionText()),
-      {state.modes().powerPending(), state.modes().inExponent(),
-       state.modes().powerClosed(), state.modes().inRootDegree(),
-       state.modes().rootRequested(), state.modes().inRadicand(),
-       state.modes().radicandClosed()}};
+  return {toStd(state.segments()),
+          state.segmentIndex(),
+          toStd(state.displayText()),
+          toStd(state.resultText()),
+          toStd(state.answerText()),
+          toStd(state.lastSymbol()),
+          toStd(state.expressionText()),
+          {state.modes().powerPending(), state.modes().inExponent(),
+           state.modes().powerClosed(), state.modes().inRootDegree(),
+           state.modes().rootRequested(), state.modes().inRadicand(),
+           state.modes().radicandClosed()}};
 }
 
 void PrintTo(const Snapshot& s, std::ostream* os) {
