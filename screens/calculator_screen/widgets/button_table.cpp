@@ -1,6 +1,7 @@
 #include "calculator_screen/widgets/button_table.h"
 
-// clang-format off: one field a line, as the entries are read.
+// One field a line, as the entries are read.
+// clang-format off
 constinit const std::array<ButtonEntry, 24> kButtonTable{{
     {0,
      "info.svg",
