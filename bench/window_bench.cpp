@@ -53,7 +53,10 @@ class DiscardingBuffer : public std::streambuf {
 // A shown calculator window fed by button clicks, as the program runs it.
 class Calculator {
  public:
-  Calculator() : log_(&buffer_), window_(log_) {
+  Calculator()
+      : log_(&buffer_),
+        window_(log_),
+        display_(window_.screen()->findChild<DisplayField*>()) {
     requestWindowSize(window_);
     showExposed(window_);
     settle();
@@ -70,7 +73,7 @@ class Calculator {
   void typeKey(Qt::Key key, const QString& text,
                Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-    QCoreApplication::sendEvent(window_.screen()->displayField(), &press);
+    QCoreApplication::sendEvent(display_, &press);
   }
 
   // Runs the pending layout and paints the window now.
@@ -85,6 +88,7 @@ class Calculator {
   DiscardingBuffer buffer_;
   std::ostream log_;
   MyApp window_;
+  DisplayField* display_;  // where the keys go
 };
 
 const QStringList kFactorial200000{"Two",  "Zero", "Zero",     "Zero",
@@ -105,7 +109,8 @@ void Window_EqualsUntilPainted(benchmark::State& state,
     calc.press({"Equals"});
     calc.settle();
   }
-  state.counters["digits"] = double(calc.screen().resultLine()->text().size());
+  state.counters["digits"] =
+      double(calc.screen().findChild<ResultView*>()->text().size());
 }
 
 BENCHMARK_CAPTURE(Engine, factorial_200000, "200000!")
@@ -166,7 +171,7 @@ void Window_TypeAfterMillionDigitAnswer(benchmark::State& state) {
     calc.settle();
   }
   state.counters["display"] =
-      double(calc.screen().displayField()->text().size());
+      double(calc.screen().findChild<DisplayField*>()->text().size());
 }
 BENCHMARK(Window_TypeAfterMillionDigitAnswer)
     ->Unit(benchmark::kMillisecond)
@@ -194,7 +199,7 @@ void Window_PasteAtTheCap(benchmark::State& state) {
     calc.settle();
   }
   state.counters["display"] =
-      double(calc.screen().displayField()->text().size());
+      double(calc.screen().findChild<DisplayField*>()->text().size());
 }
 BENCHMARK(Window_PasteAtTheCap)->Unit(benchmark::kMillisecond)->UseRealTime();
 

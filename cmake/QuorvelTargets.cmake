@@ -59,8 +59,6 @@ function(quorvel_qt_test executable)
     ${ARGN})
   add_executable(${executable} ${ARG_SOURCES})
   target_link_libraries(${executable} PRIVATE ${ARG_LIBRARIES} Qt6::Test)
-  target_compile_definitions(${executable} PRIVATE
-    TEST_OUTPUT_DIR="${CMAKE_CURRENT_BINARY_DIR}")
   set_target_properties(${executable} PROPERTIES AUTOMOC ON)
   if(ARG_ON_PRIVATE_DESKTOP)
     quorvel_private_desktop_command(prefix)

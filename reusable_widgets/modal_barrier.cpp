@@ -44,7 +44,6 @@ void ModalBarrier::dismiss() {
   covered_->setEnabled(true);
   hide();
   if (focusBefore_) focusBefore_->setFocus(Qt::PopupFocusReason);
-  emit dismissed();
 }
 
 void ModalBarrier::placeContent() {

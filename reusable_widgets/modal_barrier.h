@@ -18,10 +18,6 @@ class ModalBarrier : public QWidget {
   void open();
   void dismiss();
   bool isOpen() const { return isVisible(); }
-  QWidget* content() const { return content_; }
-
- signals:
-  void dismissed();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -13,7 +13,7 @@
 #include "calculator_screen/widgets/display_field.h"
 #include "calculator_screen/widgets/result_announcer.h"
 #include "calculator_screen/widgets/result_view.h"
-#include "test_window.h"
+#include "main/tests/test_window.h"
 
 namespace {
 
@@ -123,7 +123,7 @@ void AccessibilityEventsTest::textChangesAreSent() {
 void AccessibilityEventsTest::resultIsAnnounced() {
   TestWindow calc;
   EventRecorder recorder;
-  QObject* announcer = calc.screen().resultAnnouncer();
+  QObject* announcer = calc.screen().findChild<ResultAnnouncer*>();
   QAccessibleInterface* access =
       QAccessible::queryAccessibleInterface(announcer);
   QCOMPARE(access->role(), QAccessible::Notification);

@@ -11,9 +11,9 @@
 #include "calculator_screen/widgets/help_dialog.h"
 #include "calculator_screen/widgets/result_view.h"
 #include "main/my_app.h"
+#include "main/tests/test_window.h"
 #include "reusable_widgets/image_button.h"
 #include "reusable_widgets/modal_barrier.h"
-#include "test_window.h"
 
 class AccessibilityTest : public QObject {
   Q_OBJECT
@@ -165,9 +165,9 @@ void AccessibilityTest::helpIsAModalDialog() {
   TestWindow calc;
   calc.key(Qt::Key_Tab);
   calc.key(Qt::Key_F1);
-  QVERIFY(calc.screen().helpBarrier()->isOpen());
-  QAccessibleInterface* dialog =
-      QAccessible::queryAccessibleInterface(calc.screen().helpDialog());
+  QVERIFY(calc.screen().findChild<ModalBarrier*>()->isOpen());
+  QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(
+      calc.screen().findChild<HelpDialog*>());
   QCOMPARE(dialog->role(), QAccessible::Dialog);
   QVERIFY(dialog->state().modal);
   QCOMPARE(dialog->text(QAccessible::Name), QStringLiteral("Help"));
@@ -186,7 +186,7 @@ void AccessibilityTest::helpIsAModalDialog() {
   QVERIFY(cancel->state().focused);
   cancel->actionInterface()->doAction(
       QAccessibleActionInterface::pressAction());
-  QTRY_VERIFY(!calc.screen().helpBarrier()->isOpen());
+  QTRY_VERIFY(!calc.screen().findChild<ModalBarrier*>()->isOpen());
 }
 
 void AccessibilityTest::hoverAndPressShowNothing_data() {

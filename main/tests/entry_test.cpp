@@ -14,8 +14,8 @@
 #include "calculator_screen/widgets/display_field.h"
 #include "calculator_screen/widgets/result_view.h"
 #include "main/my_app.h"
+#include "main/tests/test_window.h"
 #include "reusable_widgets/modal_barrier.h"
-#include "test_window.h"
 
 class EntryTest : public QObject {
   Q_OBJECT
@@ -389,9 +389,9 @@ void EntryTest::keysTheScreenRefuses() {
 void EntryTest::escapeWithHelpOpenOnlyClosesIt() {
   TestWindow calc;
   pressKeys(calc, {"{Tab}", "4", "{Enter}", "{F1}"});
-  QVERIFY(calc.screen().helpBarrier()->isOpen());
+  QVERIFY(calc.screen().findChild<ModalBarrier*>()->isOpen());
   pressKeys(calc, {"{Escape}"});
-  QVERIFY(!calc.screen().helpBarrier()->isOpen());
+  QVERIFY(!calc.screen().findChild<ModalBarrier*>()->isOpen());
   QCOMPARE(calc.display().text(), QStringLiteral("4"));
   QCOMPARE(calc.result().text(), QStringLiteral("4"));
   QVERIFY(calc.display().hasFocus());

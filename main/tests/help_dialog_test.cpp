@@ -11,8 +11,8 @@
 #include "calculator_screen/widgets/help_dialog.h"
 #include "calculator_screen/widgets/result_view.h"
 #include "main/my_app.h"
+#include "main/tests/test_window.h"
 #include "reusable_widgets/modal_barrier.h"
-#include "test_window.h"
 
 namespace {
 
@@ -56,9 +56,9 @@ class HelpDialogTest : public QObject {
 
 void HelpDialogTest::showsTheHelpText() {
   TestWindow calc;
-  calc.click(calc.screen().infoButton());
-  ModalBarrier* barrier = calc.screen().helpBarrier();
-  HelpDialog* dialog = calc.screen().helpDialog();
+  calc.click(calc.screen().findChild<QAbstractButton*>(QStringLiteral("help")));
+  ModalBarrier* barrier = calc.screen().findChild<ModalBarrier*>();
+  HelpDialog* dialog = calc.screen().findChild<HelpDialog*>();
   QVERIFY(barrier->isOpen());
   QCOMPARE(barrier->geometry(), calc.screen().rect());
   // The exact paragraph, all 458 characters of it, shown whole: plain text,
@@ -112,18 +112,18 @@ void HelpDialogTest::closing() {
   const Snapshot before = snapshot(calc);
   QVERIFY(calc.display().hasFocus());
 
-  calc.click(calc.screen().infoButton());
-  ModalBarrier* barrier = calc.screen().helpBarrier();
+  calc.click(calc.screen().findChild<QAbstractButton*>(QStringLiteral("help")));
+  ModalBarrier* barrier = calc.screen().findChild<ModalBarrier*>();
   QVERIFY(barrier->isOpen());
   QVERIFY(snapshot(calc) == before);
 
   if (how == "cancel")
-    calc.click(calc.screen().helpDialog()->cancelButton());
+    calc.click(calc.screen().findChild<HelpDialog*>()->cancelButton());
   else if (how == "outside") {
     // Over the "0" button, below the dialog: the barrier takes the click.
     QWidget* zero = calc.button("Zero");
     const QPoint at = zero->mapTo(&calc.screen(), zero->rect().center());
-    QVERIFY(!calc.screen().helpDialog()->geometry().contains(at));
+    QVERIFY(!calc.screen().findChild<HelpDialog*>()->geometry().contains(at));
     calc.click(zero);
   } else
     calc.key(Qt::Key_Escape);
@@ -141,25 +141,25 @@ void HelpDialogTest::blocksTheScreenWhileOpen() {
   TestWindow calc;
   calc.press({"Five"});
   const Snapshot before = snapshot(calc);
-  calc.click(calc.screen().infoButton());
+  calc.click(calc.screen().findChild<QAbstractButton*>(QStringLiteral("help")));
   // Keys reach neither the display field nor the model.
   calc.type("12");
   calc.key(Qt::Key_Return);
   calc.key(Qt::Key_Backspace);
   calc.key(Qt::Key_Tab);
   calc.type("3");
-  QVERIFY(calc.screen().helpBarrier()->isOpen());
+  QVERIFY(calc.screen().findChild<ModalBarrier*>()->isOpen());
   QVERIFY(snapshot(calc) == before);
   QVERIFY(!calc.display().hasFocus());
 }
 
 void HelpDialogTest::clickInsideKeepsItOpen() {
   TestWindow calc;
-  calc.click(calc.screen().infoButton());
-  HelpDialog* dialog = calc.screen().helpDialog();
+  calc.click(calc.screen().findChild<QAbstractButton*>(QStringLiteral("help")));
+  HelpDialog* dialog = calc.screen().findChild<HelpDialog*>();
   calc.click(dialog->textLabel());
   calc.click(dialog->mapTo(&calc.window(), QPoint(4, dialog->height() - 4)));
-  QVERIFY(calc.screen().helpBarrier()->isOpen());
+  QVERIFY(calc.screen().findChild<ModalBarrier*>()->isOpen());
 }
 
 QTEST_MAIN(HelpDialogTest)

@@ -13,7 +13,7 @@
 #include "calculator_screen/widgets/display_panel.h"
 #include "calculator_screen/widgets/result_view.h"
 #include "main/my_app.h"
-#include "test_window.h"
+#include "main/tests/test_window.h"
 
 class HugeValuesTest : public QObject {
   Q_OBJECT
@@ -105,10 +105,14 @@ void HugeValuesTest::buttonsStayInTheWindow() {
           calc.button("Equals")->parentWidget()->parentWidget()->mapTo(
               &screen, QPoint(0, 0)));
   QVERIFY(lastRow.bottom() < size.height());
-  const QRect panel(screen.panel()->mapTo(&screen, QPoint(0, 0)),
-                    screen.panel()->size());
+  const QRect panel(
+      screen.findChild<DisplayPanel*>()->mapTo(&screen, QPoint(0, 0)),
+      screen.findChild<DisplayPanel*>()->size());
   QVERIFY(panel.top() >= 0);
-  QVERIFY(panel.bottom() < screen.divider()->mapTo(&screen, QPoint(0, 0)).y());
+  QVERIFY(panel.bottom() <
+          screen.findChild<QWidget*>(QStringLiteral("divider"))
+              ->mapTo(&screen, QPoint(0, 0))
+              .y());
   // The display field keeps its one line.
   QCOMPARE(calc.display().height(), calc.display().sizeHint().height());
   QVERIFY(calc.result().height() < calc.result().contentHeight());

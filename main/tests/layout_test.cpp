@@ -10,7 +10,7 @@
 #include "calculator_screen/widgets/display_panel.h"
 #include "calculator_screen/widgets/result_view.h"
 #include "main/my_app.h"
-#include "test_window.h"
+#include "main/tests/test_window.h"
 
 namespace {
 
@@ -105,7 +105,7 @@ void LayoutTest::buttonGrid() {
   // Rows start under the divider's gap and follow one another without gaps,
   // each 400 wide and at the panel's left edge.
   const QRect grid = rectIn(calc.button("Clear")->parentWidget(), &screen);
-  const QRect panel = rectIn(screen.panel(), &screen);
+  const QRect panel = rectIn(screen.findChild<DisplayPanel*>(), &screen);
   QCOMPARE(grid.left(), panel.left());
   QCOMPARE(rectIn(box, &screen).topLeft(),
            grid.topLeft() + QPoint(x, row * 50));
@@ -114,21 +114,23 @@ void LayoutTest::buttonGrid() {
 void LayoutTest::panelAndDivider() {
   TestWindow calc;
   CalculatorScreen& screen = calc.screen();
-  const QRect panel = rectIn(screen.panel(), &screen);
+  const QRect panel = rectIn(screen.findChild<DisplayPanel*>(), &screen);
   QCOMPARE(panel.width(), 400);
 
-  const QRect divider = rectIn(screen.divider(), &screen);
+  const QRect divider =
+      rectIn(screen.findChild<QWidget*>(QStringLiteral("divider")), &screen);
   QCOMPARE(divider.size(), QSize(380, 3));
   QVERIFY(divider.top() > panel.bottom());
   QVERIFY(rectIn(calc.button("Clear"), &screen).top() > divider.bottom());
 
   // Info button at the panel's top right, display field above the result.
-  const QRect info = rectIn(screen.infoButton(), &screen);
+  const QRect info = rectIn(
+      screen.findChild<QAbstractButton*>(QStringLiteral("help")), &screen);
   QVERIFY(panel.contains(info));
   QVERIFY(panel.right() - info.right() <= 12);
   QVERIFY(info.top() - panel.top() <= 12);
-  const QRect field = rectIn(screen.displayField(), &screen);
-  const QRect result = rectIn(screen.resultLine(), &screen);
+  const QRect field = rectIn(screen.findChild<DisplayField*>(), &screen);
+  const QRect result = rectIn(screen.findChild<ResultView*>(), &screen);
   QVERIFY(field.top() >= info.bottom());
   QVERIFY(result.top() >= field.bottom());
   QVERIFY(panel.contains(field) && panel.contains(result));
@@ -142,8 +144,9 @@ void LayoutTest::columnIsCentred() {
     calc.window().resize(size);
     QTRY_COMPARE(calc.screen().size(), size);
     CalculatorScreen& screen = calc.screen();
-    const QRect panel = rectIn(screen.panel(), &screen);
-    const QRect divider = rectIn(screen.divider(), &screen);
+    const QRect panel = rectIn(screen.findChild<DisplayPanel*>(), &screen);
+    const QRect divider =
+        rectIn(screen.findChild<QWidget*>(QStringLiteral("divider")), &screen);
     const QRect lastRow =
         rectIn(calc.button("Equals")->parentWidget(), &screen);
     QCOMPARE(panel.center().x(), divider.center().x());
@@ -162,7 +165,8 @@ void LayoutTest::colours() {
   const QImage image = paintedWindow(calc);
 
   QCOMPARE(image.pixel(3, 3), kBackground);  // screen
-  const QRect divider = rectIn(screen.divider(), &calc.window());
+  const QRect divider = rectIn(
+      screen.findChild<QWidget*>(QStringLiteral("divider")), &calc.window());
   QCOMPARE(image.pixel(divider.center()), kAccent);
 
   // A button: background in its flat part, rounded corners, a margin of
@@ -179,7 +183,7 @@ void LayoutTest::colours() {
 
   // The panel is filled with the screen colour; its shadow darkens the
   // screen right outside it.
-  const QRect panel = rectIn(screen.panel(), &calc.window());
+  const QRect panel = rectIn(screen.findChild<DisplayPanel*>(), &calc.window());
   QCOMPARE(image.pixel(panel.left() + 20, panel.center().y()), kBackground);
   const QRgb shade = image.pixel(panel.left() - 3, panel.center().y());
   QVERIFY(qRed(shade) + qGreen(shade) + qBlue(shade) <

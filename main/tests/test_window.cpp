@@ -1,4 +1,4 @@
-#include "test_window.h"
+#include "main/tests/test_window.h"
 
 #include <QTest>
 #include <QWindow>
@@ -22,8 +22,12 @@ CalculatorScreen& TestWindow::screen() const { return *window_->screen(); }
 const CalculatorScreenState& TestWindow::state() const {
   return screen().state();
 }
-DisplayField& TestWindow::display() const { return *screen().displayField(); }
-ResultView& TestWindow::result() const { return *screen().resultLine(); }
+DisplayField& TestWindow::display() const {
+  return *screen().findChild<DisplayField*>();
+}
+ResultView& TestWindow::result() const {
+  return *screen().findChild<ResultView*>();
+}
 
 QAbstractButton* TestWindow::button(const QString& name) const {
   for (auto* candidate : window_->findChildren<QAbstractButton*>()) {

@@ -24,10 +24,11 @@ Action CalculatorInputFormatter::forCharacter(QChar c) {
 Action CalculatorInputFormatter::forKey(int key,
                                         Qt::KeyboardModifiers modifiers,
                                         const QString& text) {
+  if (const ButtonKey* button =
+          buttonForKeyCode(ButtonKey::Match::KeyCode, key, modifiers))
+    return button->action;
   switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return {Command::Evaluate, {}};
-    case Qt::Key_Backspace: return {Command::Delete, {}};
+    case Qt::Key_Enter: return {Command::Evaluate, {}};  // the keypad's
     case Qt::Key_Right:
       // Shift+Right extends a selection in the field; only the plain arrow
       // (also the keypad's) moves the entry on.

@@ -6,25 +6,16 @@
 
 #include <optional>
 
+#include "calculator_screen/model/button_keys.h"
+
 // Decides what a key press or a typed character means to the calculator.
 // Typed characters are never edited into the display field: a symbol is
 // entered the way its button enters it, everything else is refused.
 class CalculatorInputFormatter {
  public:
-  enum class Command {
-    None,      // the key means nothing to the calculator
-    Symbol,    // enter `symbol` as its button does
-    Evaluate,  // Enter, the keypad's Enter, "="
-    Close,     // right arrow: close the exponent, the degree or the radicand
-    Delete,    // Backspace: delete the last entered symbol
-  };
-
-  struct Action {
-    Command command = Command::None;
-    QChar symbol;  // only for Command::Symbol
-
-    friend bool operator==(const Action&, const Action&) = default;
-  };
+  // The vocabulary of the button table (button_keys.h).
+  using Command = ::Command;
+  using Action = ::Action;
 
   // The characters that have a button: "0"-"9", ".", "+", "-", "*", "/",
   // "%" and "!".
@@ -34,8 +25,10 @@ class CalculatorInputFormatter {
   // evaluates, anything else is refused (Command::None).
   static Action forCharacter(QChar c);
 
-  // What a key press or auto-repeat does, from its key code, its modifiers
-  // and the text the keyboard layout produced for it.
+  // What a key press or auto-repeat does to the entry model, from its key
+  // code, its modifiers and the text the keyboard layout produced for it.
+  // The keys the screen serves (ButtonKey::Match::PlainKeyCode) mean
+  // nothing here.
   static Action forKey(int key, Qt::KeyboardModifiers modifiers,
                        const QString& text);
 

@@ -5,6 +5,7 @@
 #include "parser/notation.h"
 #include "parser/parser.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -13,12 +14,13 @@ bool startsSegment(QChar symbol) {
   return notation::isOperator(symbol.unicode());
 }
 
-bool isFailureText(const QString& text) {
-  const auto is = [&text](std::string_view failure) {
-    return text == QLatin1StringView(failure.data(),
-                                     static_cast<qsizetype>(failure.size()));
-  };
-  return is(notation::kSyntaxError) || is(notation::kMathError);
+// Whether an answer is the engine's "Syntax Error" or "Math Error". Only a
+// short answer is converted for the comparison: a huge answer is a value.
+bool isFailureText(const QString& answer) {
+  constexpr auto kLongest =
+      std::max(notation::kSyntaxError.size(), notation::kMathError.size());
+  return static_cast<std::size_t>(answer.size()) <= kLongest &&
+         notation::isFailureText(answer.toStdString());
 }
 
 }  // namespace
@@ -30,16 +32,10 @@ CalculatorScreenState::CalculatorScreenState(std::ostream& log,
 CalculatorScreenState::CalculatorScreenState(std::ostream& log,
                                              Evaluator evaluate,
                                              DisplayHooks* hooks)
-    : log_(log), evaluate_(std::move(evaluate)), hooks_(hooks) {
-  initState();
-}
-
-void CalculatorScreenState::initState() {
-  if (segments_.isEmpty()) {
-    segments_.append(QString());
-    segmentIndex_ = 0;
-  }
-}
+    : log_(log),
+      evaluate_(std::move(evaluate)),
+      hooks_(hooks),
+      segments_{QString()} {}
 
 void CalculatorScreenState::attach(DisplayHooks& hooks) { hooks_ = &hooks; }
 
@@ -90,15 +86,45 @@ void CalculatorScreenState::leaveFinishedOperand() {
   if (operandFinished()) startSegment();
 }
 
-void CalculatorScreenState::appendSymbol(const QString& symbol) {
-  currentSegment().append(symbol);
+void CalculatorScreenState::appendToSegment(QStringView symbols) {
+  QString& segment = currentSegment();
+  if (modes_.mode() != EntryMode::Radicand) {
+    segment.append(symbols);
+    return;
+  }
+  // The radicand is written before the degree: «root(8;3» is the cube root
+  // of 8. A root segment holds one ";"; looking from the end keeps this
+  // quick behind a long radicand.
+  const qsizetype separator = segment.lastIndexOf(u';');
+  segment.insert(separator < 0 ? segment.size() : separator, symbols);
+}
+
+void CalculatorScreenState::appendToSegments(QStringView symbols) {
   // Inside an exponent, a degree or a radicand an operator belongs to the
   // function; elsewhere it ends the operand, which the power button takes as
-  // its base.
-  if (symbol.size() == 1 && startsSegment(symbol.front()) &&
-      modes_.operatorsStartSegment()) {
-    startSegment();
+  // its base, and the symbols after it start a segment.
+  if (!modes_.operatorsStartSegment()) {
+    appendToSegment(symbols);
+    return;
   }
+  qsizetype start = 0;
+  for (qsizetype i = 0; i < symbols.size(); ++i) {
+    if (!startsSegment(symbols[i])) continue;
+    currentSegment().append(symbols.sliced(start, i + 1 - start));
+    startSegment();
+    start = i + 1;
+  }
+  currentSegment().append(symbols.sliced(start));
+}
+
+void CalculatorScreenState::showOnDisplay(QStringView symbols) {
+  // An exponent and a degree show as superscripts, everything else as
+  // entered.
+  const EntryMode mode = modes_.mode();
+  if (mode == EntryMode::Exponent || mode == EntryMode::RootDegree)
+    displayText_.append(toSuperscript(symbols));
+  else
+    displayText_.append(symbols);
 }
 
 void CalculatorScreenState::pressSymbol(const QString& symbol) {
@@ -107,43 +133,18 @@ void CalculatorScreenState::pressSymbol(const QString& symbol) {
     return;
   }
   if (!roomFor(symbol.size())) return;
-  leaveFinishedOperand();
-  lastSymbol_ = symbol;
-  appendSymbol(symbol);
-  scrollControlling();
+  enterSymbols(symbol);
 }
 
-void CalculatorScreenState::enterSymbols(QStringView run) {
-  // Typing a symbol never changes the entry mode, so a whole run is entered
-  // the way each of its symbols would be, with one display update's requests
-  // at the end.
-  if (run.isEmpty()) return;
+void CalculatorScreenState::enterSymbols(QStringView symbols) {
+  // Entering a symbol never changes the entry mode, so a pasted run is
+  // entered in one step the way each of its symbols would be.
+  if (symbols.isEmpty()) return;
   leaveFinishedOperand();
-  switch (modes_.mode()) {
-    case EntryMode::Plain:
-      // Each operator ends its operand; the next symbols start a segment.
-      for (const QChar c : run) {
-        currentSegment().append(c);
-        if (startsSegment(c)) startSegment();
-      }
-      displayText_.append(run);
-      break;
-    case EntryMode::Exponent:
-    case EntryMode::RootDegree:
-      currentSegment().append(run);
-      displayText_.append(toSuperscript(run.toString()));
-      break;
-    case EntryMode::Radicand: {
-      QString& segment = currentSegment();
-      const qsizetype separator = segment.lastIndexOf(u';');
-      segment.insert(separator < 0 ? segment.size() : separator, run);
-      displayText_.append(run);
-      break;
-    }
-  }
-  lastSymbol_ = run.back();
-  revealDisplayEnd();
-  writeSegmentLine();
+  lastSymbol_ = symbols.back();
+  appendToSegments(symbols);
+  showOnDisplay(symbols);
+  scrollControlling();
 }
 
 void CalculatorScreenState::pressAnswer() {
@@ -154,13 +155,14 @@ void CalculatorScreenState::pressAnswer() {
   lastSymbol_ = hasValue ? answerText_ : QString();
   leaveFinishedOperand();
   if (modes_.mode() == EntryMode::Plain && lastSymbol_.startsWith(u'-')) {
-    // The minus of a negative answer shows as a minus sign and counts as one:
-    // after "2" it subtracts, and a power takes only the digits as its base.
-    appendSymbol(QStringLiteral("-"));
+    // The minus of a negative answer counts as a minus sign: after "2" it
+    // subtracts, and a power takes only the digits as its base.
+    appendToSegments(u"-");
     currentSegment().append(QStringView(lastSymbol_).mid(1));
   } else {
-    currentSegment().append(lastSymbol_);
+    appendToSegment(lastSymbol_);
   }
+  showOnDisplay(lastSymbol_);
   scrollControlling();
 }
 
@@ -175,6 +177,7 @@ void CalculatorScreenState::pressEquals() {
   resultText_ =
       QString::fromStdString(evaluate_(expressionText_.toStdString()));
   answerText_ = resultText_;
+  ++resultChanges_;
   // The segments, the display and the modes stay: what is typed after "="
   // continues the same expression, by design.
 }
@@ -184,6 +187,7 @@ void CalculatorScreenState::pressClear() {
   segments_ = QStringList{QString()};
   segmentIndex_ = 0;
   expressionText_.clear();
+  if (!resultText_.isEmpty()) ++resultChanges_;
   resultText_.clear();
   // The answer and the memory of a closed power survive C by design.
   modes_.clear();

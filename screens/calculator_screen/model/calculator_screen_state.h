@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "calculator_screen/model/button_keys.h"
 #include "calculator_screen/model/entry_modes.h"
 
 struct SegmentLayout;
@@ -42,9 +43,6 @@ class CalculatorScreenState {
   CalculatorScreenState(std::ostream& log, Evaluator evaluate,
                         DisplayHooks* hooks = nullptr);
 
-  // Starts the expression with one empty segment. The constructor already
-  // does; calling it again changes nothing.
-  void initState();
   // Lets `hooks` hear the model's scroll and focus requests.
   void attach(DisplayHooks& hooks);
   // The screen is going away: nothing is reported to the window any more.
@@ -55,22 +53,24 @@ class CalculatorScreenState {
   void pressSymbol(const QString& symbol);
   void pressAnswer();
   void pressClear();
+  // "=": evaluates the expression when it changed since the last "=" and
+  // makes the outcome the result and the answer.
   void pressEquals();
   void powFunction();
   void pressRoot();
+  // DEL and Backspace: deletes the last entered symbol from the segments and
+  // from the display.
   void pressDelete();
-  // Deletes the last entered symbol from the segments and from the display.
-  // `fromKeyboard` tells Backspace from the DEL button; both delete alike.
-  void deleteSymbol(bool fromKeyboard);
+
+  // Runs the handler of a button or key command (button_keys.h); false for
+  // Command::None and for Command::Help, which is the screen's.
+  bool perform(const Action& action);
 
   // Keyboard. `handleKey` takes a key press or auto-repeat (never a release)
   // with the key code, modifiers and the text the layout produced; it returns
-  // true when the key meant something to the calculator.
+  // true when the key meant something to the entry model.
   bool handleKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
   bool typeCharacter(QChar c);  // one typed character; false if refused
-  void pressEnter();
-  void pressRightArrow();
-  void pressBackspace();
   // Enters a pasted text as if its characters were typed one by one, when
   // every character can be typed (white space ignored) and the expression
   // stays within the length cap; otherwise refuses it whole, changes nothing
@@ -88,6 +88,10 @@ class CalculatorScreenState {
   // Read side.
   const QString& displayText() const;
   const QString& resultText() const;
+  // Counts the changes of the result text: every evaluation is one, even
+  // when it reads as before, and so is a C that empties a result. A "=" on
+  // an unchanged expression evaluates nothing and counts nothing.
+  quint64 resultChanges() const { return resultChanges_; }
   const QString& answerText() const;
   const QString& lastSymbol() const;
   const QString& expressionText() const;
@@ -103,10 +107,13 @@ class CalculatorScreenState {
  private:
   // Segment list.
   bool roomFor(qsizetype added);
-  void enterSymbols(QStringView run);
+  void enterSymbols(QStringView symbols);
   bool operandFinished() const;
   void leaveFinishedOperand();
-  void appendSymbol(const QString& symbol);
+  // Where entered symbols go in each entry mode, and how they show.
+  void appendToSegments(QStringView symbols);
+  void appendToSegment(QStringView symbols);
+  void showOnDisplay(QStringView symbols);
   QString& currentSegment();
   const QString& currentSegment() const;
   void startSegment();
@@ -115,7 +122,6 @@ class CalculatorScreenState {
   // Display update, run after every entered symbol, by the power button and
   // by the root button's first press.
   void scrollControlling();
-  void moveSymbolIntoRadicand();
   void openRoot();
   void splitOffWithTimes();
   void revealDisplayEnd();
@@ -127,8 +133,10 @@ class CalculatorScreenState {
   void finishPowerSegment();
 
   // Root entry: the radicand opens after the degree and closes with ")".
-  void openRadicand(bool byKey);
+  void openRadicand();
   void closeRadicand();
+  // The right arrow: ends the exponent, or the degree, or the radicand.
+  void moveEntryOn();
 
   // Deletion.
   void removeLastSymbol();
@@ -141,10 +149,10 @@ class CalculatorScreenState {
   QString displayText_;     // what the display field shows; built beside the
                             // segments, never derived from them
   QString resultText_;      // the result line; set by "=", emptied by C
-  QString lastSymbol_;      // the symbol (or answer) entered last; read by
-                            // the display update only
+  QString lastSymbol_;      // the symbol (or answer) entered last
   QString expressionText_;  // the text "=" evaluated last; emptied by C
   QString answerText_;      // what "=" returned last; ANS enters it, C keeps it
+  quint64 resultChanges_ = 0;  // see resultChanges()
 
   EntryModes modes_;  // which part of the expression symbols go to
 

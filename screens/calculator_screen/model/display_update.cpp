@@ -1,11 +1,10 @@
-// The display update: shows the entered symbol, keeps a typed radicand in
-// front of the root's ";", opens a root, moves the entry flags on and prints
-// the segment line.
+// The display update (`scrollControlling`, a name kept from the original
+// design): opens a requested root, keeps the end of the display in view,
+// moves the entry flags on and prints the segment line.
 
 #include "calculator_screen/model/calculator_screen_state.h"
 
 #include "calculator_screen/model/segment_layout.h"
-#include "calculator_screen/model/to_superscript.h"
 
 #include <ostream>
 #include <string>
@@ -33,38 +32,12 @@ void appendUtf8(std::string& out, const QString& text) {
 }  // namespace
 
 void CalculatorScreenState::scrollControlling() {
-  // Radicand entry: the symbol shows as entered and moves in front of ";".
-  if (!modes_.radicandClosed()) {
-    displayText_.append(lastSymbol_);
-    moveSymbolIntoRadicand();
-  }
-  // Degree entry: the symbol shows as a superscript.
-  if (modes_.inRootDegree()) displayText_.append(toSuperscript(lastSymbol_));
+  // The entered symbols are in the segments and on the display already
+  // (enterSymbols, pressAnswer); the power button's presses show nothing.
   if (modes_.rootRequested()) openRoot();
-  // Plain entry shows the symbol as entered, exponent entry as a superscript.
-  // The press that opens a power (pending, not yet in the exponent) shows
-  // nothing: the symbol entered last is already on the display.
-  if (modes_.mode() == EntryMode::Plain) {
-    displayText_.append(lastSymbol_);
-  } else if (modes_.inExponent() && modes_.powerPending() &&
-             modes_.radicandClosed() && !modes_.inRootDegree()) {
-    displayText_.append(toSuperscript(lastSymbol_));
-  }
   revealDisplayEnd();
   modes_.settleAfterDisplayUpdate();
   writeSegmentLine();
-}
-
-void CalculatorScreenState::moveSymbolIntoRadicand() {
-  // The symbol was appended after the degree; it belongs at the end of the
-  // radicand: «root(;38» becomes «root(8;3».
-  QString& segment = currentSegment();
-  // A root segment holds one ";"; looking from the end keeps this quick
-  // behind a long radicand.
-  const qsizetype separator = segment.lastIndexOf(u';');
-  if (separator < 0 || lastSymbol_.isEmpty()) return;
-  segment.chop(lastSymbol_.size());
-  segment.insert(separator, lastSymbol_);
 }
 
 void CalculatorScreenState::openRoot() {

@@ -51,18 +51,16 @@ void EntryModes::openRootDegree() {
   rootRequested_ = false;
 }
 
-void EntryModes::openRadicand(bool byKey) {
+void EntryModes::openRadicand() {
   inRootDegree_ = false;
   rootRequested_ = false;
   inRadicand_ = true;
   radicandClosed_ = false;
-  radicandOpenedByKey_ = byKey;
 }
 
 void EntryModes::closeRadicand() {
   inRadicand_ = false;
   radicandClosed_ = true;
-  radicandOpenedByKey_ = false;
 }
 
 void EntryModes::reopenRadicand() { radicandClosed_ = false; }
@@ -72,7 +70,6 @@ void EntryModes::dropRoot() {
   rootRequested_ = false;
   inRadicand_ = false;
   radicandClosed_ = true;
-  radicandOpenedByKey_ = false;
 }
 
 void EntryModes::settleAfterDisplayUpdate() {
@@ -88,5 +85,4 @@ void EntryModes::clear() {
   rootRequested_ = false;
   inRadicand_ = false;
   radicandClosed_ = true;
-  radicandOpenedByKey_ = false;
 }

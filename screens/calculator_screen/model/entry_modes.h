@@ -45,7 +45,6 @@ class EntryModes {
   bool rootRequested() const { return rootRequested_; }
   bool inRadicand() const { return inRadicand_; }
   bool radicandClosed() const { return radicandClosed_; }
-  bool radicandOpenedByKey() const { return radicandOpenedByKey_; }
 
   // Power entry.
   void openPower();       // the power button's opening press
@@ -58,9 +57,9 @@ class EntryModes {
   // Root entry.
   void requestRoot();     // the root button's first press
   void openRootDegree();  // the display update that opens the requested root
-  // The root button's second press, or the right arrow (`byKey`) ending the
-  // degree: the radicand opens.
-  void openRadicand(bool byKey);
+  // The root button's second press, or the right arrow ending the degree:
+  // the radicand opens.
+  void openRadicand();
   void closeRadicand();   // the third press, or the right arrow
   void reopenRadicand();  // DEL took a root's ")": radicand entry resumes
   void dropRoot();        // DEL took a root that had no radicand yet
@@ -103,7 +102,4 @@ class EntryModes {
   // Cleared by openRadicand, reopenRadicand and settleAfterDisplayUpdate
   // while inRadicand is set; set by closeRadicand, dropRoot and clear.
   bool radicandClosed_ = true;
-  // The open radicand was opened by the right arrow. Set by openRadicand;
-  // cleared by closeRadicand, dropRoot and clear.
-  bool radicandOpenedByKey_ = false;
 };

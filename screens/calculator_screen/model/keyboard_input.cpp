@@ -1,36 +1,34 @@
-// The keyboard: typed symbols enter what their buttons enter, Enter and "="
-// evaluate, the right arrow moves power and root entry on, Backspace deletes.
+// Commands and the keyboard: every button and key command runs its handler
+// here; typed symbols enter what their buttons enter, Enter and "=" evaluate,
+// the right arrow moves power and root entry on, Backspace deletes.
 
 #include "calculator_screen/model/calculator_screen_state.h"
 
 #include "calculator_screen/model/calculator_input_formatter.h"
 
-namespace {
-
-bool perform(CalculatorScreenState& state,
-             const CalculatorInputFormatter::Action& action) {
-  using Command = CalculatorInputFormatter::Command;
+bool CalculatorScreenState::perform(const Action& action) {
   switch (action.command) {
-    case Command::Symbol:
-      state.pressSymbol(QString(action.symbol));
-      return true;
-    case Command::Evaluate: state.pressEnter(); return true;
-    case Command::Close: state.pressRightArrow(); return true;
-    case Command::Delete: state.pressBackspace(); return true;
+    case Command::Symbol: pressSymbol(QString(action.symbol)); return true;
+    case Command::Clear: pressClear(); return true;
+    case Command::Delete: pressDelete(); return true;
+    case Command::Answer: pressAnswer(); return true;
+    case Command::Power: powFunction(); return true;
+    case Command::Root: pressRoot(); return true;
+    case Command::Evaluate: pressEquals(); return true;
+    case Command::Close: moveEntryOn(); return true;
+    case Command::Help:  // the screen's
     case Command::None: break;
   }
   return false;
 }
 
-}  // namespace
-
 bool CalculatorScreenState::handleKey(int key, Qt::KeyboardModifiers modifiers,
                                       const QString& text) {
-  return perform(*this, CalculatorInputFormatter::forKey(key, modifiers, text));
+  return perform(CalculatorInputFormatter::forKey(key, modifiers, text));
 }
 
 bool CalculatorScreenState::typeCharacter(QChar c) {
-  return perform(*this, CalculatorInputFormatter::forCharacter(c));
+  return perform(CalculatorInputFormatter::forCharacter(c));
 }
 
 bool CalculatorScreenState::paste(const QString& text) {
@@ -57,17 +55,13 @@ bool CalculatorScreenState::paste(const QString& text) {
   return true;
 }
 
-void CalculatorScreenState::pressEnter() { pressEquals(); }
-
-void CalculatorScreenState::pressBackspace() { deleteSymbol(true); }
-
-void CalculatorScreenState::pressRightArrow() {
+void CalculatorScreenState::moveEntryOn() {
   if (modes_.inExponent()) finishPowerSegment();
   modes_.leavePower();
   if (!modes_.radicandClosed()) {
     closeRadicand();
   } else if (modes_.inRootDegree()) {
-    openRadicand(true);  // one press ends the degree and opens the radicand
+    openRadicand();  // one press ends the degree and opens the radicand
   }
   revealDisplayEnd();
 }

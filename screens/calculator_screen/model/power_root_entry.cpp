@@ -85,7 +85,7 @@ void CalculatorScreenState::pressRoot() {
     revealDisplayEnd();
   } else if (modes_.inRootDegree()) {
     // Second press: the degree is done, the radicand opens.
-    openRadicand(false);
+    openRadicand();
     revealDisplayEnd();
   } else {
     // First press: the display update opens the root and its degree entry.
@@ -96,8 +96,8 @@ void CalculatorScreenState::pressRoot() {
   }
 }
 
-void CalculatorScreenState::openRadicand(bool byKey) {
-  modes_.openRadicand(byKey);
+void CalculatorScreenState::openRadicand() {
+  modes_.openRadicand();
   displayText_.append(u"\u221A(");
 }
 

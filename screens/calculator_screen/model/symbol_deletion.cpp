@@ -7,9 +7,7 @@
 
 #include <algorithm>
 
-void CalculatorScreenState::pressDelete() { deleteSymbol(false); }
-
-void CalculatorScreenState::deleteSymbol(bool /*fromKeyboard*/) {
+void CalculatorScreenState::pressDelete() {
   if (segments_.front().isEmpty()) return;  // nothing entered
   // Deletion changes at most the current segment and the one before it, and
   // what those show only loses characters at its end: cut the display by the

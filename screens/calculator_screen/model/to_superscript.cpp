@@ -11,7 +11,7 @@ constexpr std::array<char16_t, 10> kSuperscriptDigits = {
 }  // namespace
 
 QChar toSuperscript(QChar c) {
-  // The table holds no letters, so case never matters for the look-up.
+  // Digits, "+" and "-" have superscript forms; nothing else changes.
   const char16_t u = c.unicode();
   if (u >= u'0' && u <= u'9') {
     return QChar(kSuperscriptDigits[static_cast<std::size_t>(u - u'0')]);
@@ -21,7 +21,7 @@ QChar toSuperscript(QChar c) {
   return c;
 }
 
-QString toSuperscript(const QString& text) {
+QString toSuperscript(QStringView text) {
   QString result(text.size(), Qt::Uninitialized);
   QChar* out = result.data();
   for (const QChar c : text) *out++ = toSuperscript(c);

@@ -5,7 +5,7 @@
 // The superscript form of a text, as exponents and root degrees are shown:
 // "0"-"9", "+" and "-" become their superscript characters, every other
 // character stays as it is. The result has as many characters as the input.
-QString toSuperscript(const QString& text);
+QString toSuperscript(QStringView text);
 
 // The superscript form of one character (the character itself when it has
 // none).

@@ -36,7 +36,7 @@ QString imagePath(const CalculatorScreenState& state, const char* file) {
 
 const ButtonEntry& helpEntry() {
   for (const ButtonEntry& entry : kButtonTable)
-    if (entry.press == nullptr) return entry;
+    if (entry.key.action.command == Command::Help) return entry;
   qFatal("the button table has no help button");
 }
 
@@ -75,7 +75,6 @@ CalculatorScreen::CalculatorScreen(std::ostream& log, QWidget* parent)
     : QWidget(parent), state_(log, this) {
   loadImages();
   installAccessibleText();
-  state_.initState();
 
   QPalette colours = palette();
   colours.setColor(QPalette::Window, QColor::fromRgba(colours::background));
@@ -103,11 +102,11 @@ QWidget* CalculatorScreen::buildContent() {
   infoLook.preferredSize = QSize(48, 40);
   const ButtonEntry& help = helpEntry();
   auto* info = new ImageButton(imagePath(state_, help.image), infoLook);
+  info->setObjectName(QStringLiteral("help"));
   info->setFixedSize(infoLook.preferredSize);
   info->setAccessibleName(QString::fromUtf8(help.name));
   info->setAccessibleDescription(describedWithKey(help));
   connect(info, &QAbstractButton::clicked, this, &CalculatorScreen::openHelp);
-  info_ = info;
 
   display_ = new DisplayField;
   display_->setInput({
@@ -121,24 +120,25 @@ QWidget* CalculatorScreen::buildContent() {
   result_ = new ResultView;
   result_->setFixedWidth(screen_style::dividerWidth);
 
-  panel_ = new DisplayPanel(info_, display_, result_, content);
-  announcer_ = new ResultAnnouncer(panel_);
+  auto* panel = new DisplayPanel(info, display_, result_, content);
+  announcer_ = new ResultAnnouncer(panel);
 
-  divider_ = new QWidget(content);
-  divider_->setFixedSize(screen_style::dividerWidth,
-                         screen_style::dividerThickness);
-  QPalette dividerColour = divider_->palette();
+  auto* divider = new QWidget(content);
+  divider->setObjectName(QStringLiteral("divider"));
+  divider->setFixedSize(screen_style::dividerWidth,
+                        screen_style::dividerThickness);
+  QPalette dividerColour = divider->palette();
   dividerColour.setColor(QPalette::Window, QColor::fromRgba(colours::accent));
-  divider_->setPalette(dividerColour);
-  divider_->setAutoFillBackground(true);
+  divider->setPalette(dividerColour);
+  divider->setAutoFillBackground(true);
 
   auto* column = new QVBoxLayout(content);
   column->setContentsMargins(0, kSectionSpacing, 0, kSectionSpacing);
   column->setSpacing(0);
   column->addStretch(1);
-  column->addWidget(panel_, 0, Qt::AlignHCenter);
+  column->addWidget(panel, 0, Qt::AlignHCenter);
   column->addSpacing(kSectionSpacing);
-  column->addWidget(divider_, 0, Qt::AlignHCenter);
+  column->addWidget(divider, 0, Qt::AlignHCenter);
   column->addSpacing(kSectionSpacing);
   for (int row = 1; row <= 5; ++row)
     column->addWidget(buildButtonRow(row), 0, Qt::AlignHCenter);
@@ -155,19 +155,25 @@ QWidget* CalculatorScreen::buildButtonRow(int row) {
     if (entry.row != row) continue;
     layout->addWidget(calculatorButton(
         imagePath(state_, entry.image), entry.width,
-        [this, press = entry.press] { run([&] { press(state_); }); },
+        [this, action = entry.key.action] { press(action); },
         QString::fromUtf8(entry.name), describedWithKey(entry)));
   }
   rowWidget->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   return rowWidget;
 }
 
+void CalculatorScreen::press(const Action& action) {
+  if (action.command == Command::Help)
+    openHelp();
+  else
+    run([&] { state_.perform(action); });
+}
+
 bool CalculatorScreen::keyPressed(const QKeyEvent& event) {
-  if (const ButtonEntry* button = buttonForKey(event)) {
-    if (button->press == nullptr)
-      openHelp();
-    else
-      run([&] { button->press(state_); });
+  // The keys of the buttons the entry model's keyboard rules leave alone.
+  if (const ButtonKey* button = buttonForKeyCode(
+          ButtonKey::Match::PlainKeyCode, event.key(), event.modifiers())) {
+    press(button->action);
     return true;
   }
   if (event.matches(QKeySequence::Copy) && !display_->hasSelection()) {
@@ -205,13 +211,12 @@ bool CalculatorScreen::scrollResult(const QKeyEvent& event) {
 
 void CalculatorScreen::refresh() {
   display_->setText(state_.displayText());
-  const QString& result = state_.resultText();
-  const bool sameText = result.constData() == result_->text().constData() &&
-                        result.size() == result_->text().size();
-  // Every evaluation gives a new text, even when it reads as before: "=" on a
-  // changed expression is announced again, a repeated "=" (which keeps the
-  // result) is not.
-  if (!sameText) {
+  // Every evaluation is announced, even when its result reads as before: "="
+  // on a changed expression is announced again, a repeated "=" (which
+  // evaluates nothing) is not.
+  if (state_.resultChanges() != shownResultChanges_) {
+    shownResultChanges_ = state_.resultChanges();
+    const QString& result = state_.resultText();
     result_->setText(result);
     announcer_->announce(resultAnnouncement(result));
   }
@@ -253,9 +258,9 @@ void CalculatorScreen::focusDisplay() {
 
 void CalculatorScreen::openHelp() {
   if (helpBarrier_ == nullptr) {
-    help_ = new HelpDialog;
-    helpBarrier_ = new ModalBarrier(help_, content_, this);
-    connect(help_, &HelpDialog::cancelRequested, helpBarrier_,
+    auto* help = new HelpDialog;
+    helpBarrier_ = new ModalBarrier(help, content_, this);
+    connect(help, &HelpDialog::cancelRequested, helpBarrier_,
             &ModalBarrier::dismiss);
   }
   helpBarrier_->open();

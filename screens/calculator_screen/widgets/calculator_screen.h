@@ -9,11 +9,8 @@
 
 class DisplayField;
 class ResultView;
-class DisplayPanel;
 class ModalBarrier;
 class ResultAnnouncer;
-class HelpDialog;
-class QAbstractButton;
 class QKeyEvent;
 
 // The calculator's only screen: the display panel (info button, display
@@ -28,17 +25,10 @@ class CalculatorScreen : public QWidget, private DisplayHooks {
   explicit CalculatorScreen(std::ostream& log, QWidget* parent = nullptr);
   ~CalculatorScreen() override;
 
+  // The entry model, read-only. The widgets are found as children: by
+  // class, or by object name for the "divider" and the "help" button. The
+  // help dialog and its barrier exist from the first opening on.
   const CalculatorScreenState& state() const { return state_; }
-
-  DisplayPanel* panel() const { return panel_; }
-  DisplayField* displayField() const { return display_; }
-  ResultView* resultLine() const { return result_; }
-  ResultAnnouncer* resultAnnouncer() const { return announcer_; }
-  QWidget* divider() const { return divider_; }
-  QAbstractButton* infoButton() const { return info_; }
-  // The help dialog and its barrier exist from the first opening on.
-  ModalBarrier* helpBarrier() const { return helpBarrier_; }
-  HelpDialog* helpDialog() const { return help_; }
 
   void openHelp();
 
@@ -59,6 +49,8 @@ class CalculatorScreen : public QWidget, private DisplayHooks {
 
   template <typename Handler>
   auto run(Handler&& handler);
+  // A button's command, or its key's.
+  void press(const Action& action);
   void refresh();
   bool keyPressed(const QKeyEvent& event);
   // Ctrl+C with nothing selected in the display: the result line's selection,
@@ -71,16 +63,13 @@ class CalculatorScreen : public QWidget, private DisplayHooks {
   QWidget* buildButtonRow(int row);
 
   CalculatorScreenState state_;
+  quint64 shownResultChanges_ = 0;  // the model's resultChanges() shown last
   bool scrollPending_ = false;
 
-  DisplayPanel* panel_ = nullptr;
   DisplayField* display_ = nullptr;
   ResultView* result_ = nullptr;
   ResultAnnouncer* announcer_ = nullptr;
-  QWidget* divider_ = nullptr;
-  QAbstractButton* info_ = nullptr;
   QWidget* content_ = nullptr;
-  ModalBarrier* helpBarrier_ = nullptr;
-  HelpDialog* help_ = nullptr;
+  ModalBarrier* helpBarrier_ = nullptr;  // made on the first opening
   QPointer<QWidget> tabWatched_;  // the window whose Tab key enters the field
 };

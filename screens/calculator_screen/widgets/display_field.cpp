@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -25,7 +24,9 @@ constexpr qreal kWheelStep = 48;  // pixels per wheel notch
 }  // namespace
 
 DisplayField::DisplayField(QWidget* parent)
-    : QWidget(parent), ruler_(screen_style::displayFont()) {
+    : QWidget(parent),
+      SelectableText(static_cast<QWidget&>(*this)),
+      ruler_(screen_style::displayFont()) {
   setFont(screen_style::displayFont());
   // No focus until clicked, tabbed into or asked for: the window opens with
   // nothing focused, by design, so stray keys at start-up enter nothing.
@@ -45,7 +46,7 @@ void DisplayField::setText(const QString& text) {
   if (text.constData() == old.constData() && text.size() == old.size()) return;
   const QString before = old;  // shared, not copied
   const qsizetype common = ruler_.setText(text);
-  anchor_ = cursor_ = text.size();
+  resetSelection(text.size());
   scroll_ = std::clamp(scroll_, 0.0, maximumScroll());
   update();
   // Assistive technology hears only the changed tail: typing after a long
@@ -55,29 +56,6 @@ void DisplayField::setText(const QString& text) {
                                        before.mid(common), text.mid(common));
     QAccessible::updateAccessibility(&changed);
   }
-}
-
-QString DisplayField::selectedText() const {
-  return text().mid(selectionStart(), selectionEnd() - selectionStart());
-}
-
-qsizetype DisplayField::selectionStart() const {
-  return std::min(anchor_, cursor_);
-}
-qsizetype DisplayField::selectionEnd() const {
-  return std::max(anchor_, cursor_);
-}
-
-void DisplayField::setSelection(qsizetype anchor, qsizetype cursor) {
-  anchor_ = std::clamp<qsizetype>(anchor, 0, text().size());
-  cursor_ = std::clamp<qsizetype>(cursor, 0, text().size());
-  update();
-}
-
-void DisplayField::selectAll() { setSelection(0, text().size()); }
-
-void DisplayField::copy() const {
-  if (hasSelection()) QGuiApplication::clipboard()->setText(selectedText());
 }
 
 qreal DisplayField::maximumScroll() const {
@@ -206,43 +184,29 @@ void DisplayField::keyPressEvent(QKeyEvent* event) {
 }
 
 void DisplayField::mousePressEvent(QMouseEvent* event) {
+  // The left button selects (SelectableText). The X11 habit: a middle click
+  // pastes the primary selection.
   if (event->button() == Qt::MiddleButton &&
       QGuiApplication::clipboard()->supportsSelection()) {
-    pasteFrom(QClipboard::Selection);  // the X11 habit: middle click pastes the
-                                       // selection
+    pasteFrom(QClipboard::Selection);
     return;
   }
-  if (event->button() != Qt::LeftButton) {
-    event->ignore();
-    return;
-  }
-  const qsizetype at = boundaryAtPoint(event->position().x());
-  if (event->modifiers() & Qt::ShiftModifier)
-    setSelection(anchor_, at);
-  else
-    setSelection(at, at);
+  event->ignore();
 }
 
-void DisplayField::mouseMoveEvent(QMouseEvent* event) {
-  if (!(event->buttons() & Qt::LeftButton)) return;
+qsizetype DisplayField::boundaryAt(const QPointF& pos) const {
+  return boundaryAtPoint(pos.x());
+}
+
+qsizetype DisplayField::dragTo(const QPointF& pos) {
   const QRectF area = textArea();
-  const qreal x = event->position().x();
+  const qreal x = pos.x();
   // Dragging past an edge scrolls the text along.
   if (x < area.left())
     setScrollOffset(scroll_ - (area.left() - x));
   else if (x > area.right())
     setScrollOffset(scroll_ + (x - area.right()));
-  setSelection(anchor_,
-               boundaryAtPoint(std::clamp(x, area.left(), area.right())));
-}
-
-void DisplayField::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && hasSelection())
-    offerSelection(selectedText());
-}
-
-void DisplayField::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) selectAll();
+  return boundaryAtPoint(std::clamp(x, area.left(), area.right()));
 }
 
 void DisplayField::wheelEvent(QWheelEvent* event) {
@@ -267,32 +231,20 @@ QMenu* DisplayField::createContextMenu() {
   const QString clip = QGuiApplication::clipboard()->text();
   const bool pasteOk =
       !clip.isEmpty() && input_.pasteAccepted && input_.pasteAccepted(clip);
-  const bool allSelected =
-      selectionStart() == 0 && selectionEnd() == text().size();
 
   add(tr("&Undo"), "edit-undo", QKeySequence::Undo, false);
   add(tr("&Redo"), "edit-redo", QKeySequence::Redo, false);
   menu->addSeparator();
   add(tr("Cu&t"), "edit-cut", QKeySequence::Cut, false);
-  QAction* copyAction =
-      add(tr("&Copy"), "edit-copy", QKeySequence::Copy, hasSelection());
-  connect(copyAction, &QAction::triggered, this, &DisplayField::copy);
+  addCopyAction(*menu);
   QAction* pasteAction =
       add(tr("&Paste"), "edit-paste", QKeySequence::Paste, pasteOk);
   connect(pasteAction, &QAction::triggered, this,
           &DisplayField::pasteClipboard);
   add(tr("Delete"), "edit-delete", QKeySequence::UnknownKey, false);
   menu->addSeparator();
-  QAction* all = add(tr("Select All"), "select-all", QKeySequence::SelectAll,
-                     !text().isEmpty() && !allSelected);
-  connect(all, &QAction::triggered, this, &DisplayField::selectAll);
+  addSelectAllAction(*menu);
   return menu;
-}
-
-void DisplayField::contextMenuEvent(QContextMenuEvent* event) {
-  QMenu* menu = createContextMenu();
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  menu->popup(event->globalPos());
 }
 
 void DisplayField::pasteClipboard() { pasteFrom(QClipboard::Clipboard); }

@@ -7,17 +7,17 @@
 #include <functional>
 
 #include "calculator_screen/widgets/text_ruler.h"
-
-class QMenu;
+#include "reusable_widgets/selectable_text.h"
 
 // The one-line display of the entered expression. It shows the text it is
 // given, right-aligned, with the hint "0" while it is empty, scrolls sideways
 // and lets the user select and copy; it never edits its text. Keys and pastes
-// go to the owner, which decides what they mean and sets the new text.
+// go to the owner, which decides what they mean and sets the new text. The
+// selection, Copy and the mouse are SelectableText's.
 //
 // Only the visible part of the text is measured and painted, so a display of
 // a million characters stays cheap.
-class DisplayField : public QWidget {
+class DisplayField : public QWidget, public SelectableText {
   Q_OBJECT
 
  public:
@@ -34,16 +34,7 @@ class DisplayField : public QWidget {
   void setInput(Input input);
 
   void setText(const QString& text);
-  const QString& text() const { return ruler_.text(); }
-
-  bool hasSelection() const { return anchor_ != cursor_; }
-  qsizetype cursorPosition() const { return cursor_; }
-  QString selectedText() const;
-  qsizetype selectionStart() const;
-  qsizetype selectionEnd() const;
-  void setSelection(qsizetype anchor, qsizetype cursor);
-  void selectAll();
-  void copy() const;
+  const QString& text() const override { return ruler_.text(); }
 
   // Horizontal scrolling in pixels: 0 shows the start of the text,
   // maximumScroll() its end.
@@ -64,7 +55,7 @@ class DisplayField : public QWidget {
   // The standard text-field menu, with the actions that would edit the text
   // disabled and Paste enabled only for a text the owner accepts. The caller
   // owns the menu.
-  QMenu* createContextMenu();
+  QMenu* createContextMenu() override;
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
@@ -74,11 +65,7 @@ class DisplayField : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
-  void contextMenuEvent(QContextMenuEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
@@ -90,9 +77,12 @@ class DisplayField : public QWidget {
   void pasteClipboard();
   void pasteFrom(QClipboard::Mode mode);
 
+  // SelectableText
+  qsizetype boundaryAt(const QPointF& pos) const override;
+  qsizetype dragTo(const QPointF& pos) override;
+  void showSelection() override { update(); }
+
   TextRuler ruler_;
   Input input_;
   qreal scroll_ = 0;
-  qsizetype anchor_ = 0;
-  qsizetype cursor_ = 0;
 };

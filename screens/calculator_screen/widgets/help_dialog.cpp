@@ -26,6 +26,10 @@ QPalette whiteText(QPalette palette) {
 }
 }  // namespace
 
+// The help text is kept exactly as written, in every language, by design.
+// What it says about keys (that the power, the root, C and ANS have none) and
+// about results having 10 decimal places is part of that fixed text, not a
+// description of the program: the README's key table and the results are.
 QString HelpDialog::helpText() {
   return QStringLiteral(
       "Na používanie tejto kalkulačky môžete použiť aj klávesnicu, aj "

@@ -1,12 +1,7 @@
 #include "calculator_screen/widgets/result_view.h"
 
 #include <QAccessible>
-#include <QAction>
-#include <QClipboard>
-#include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -17,10 +12,11 @@
 
 #include "calculator_screen/widgets/screen_style.h"
 #include "reusable_widgets/colours.h"
-#include "reusable_widgets/text_menu.h"
 
 ResultView::ResultView(QWidget* parent)
-    : QAbstractScrollArea(parent), advances_(screen_style::resultFont()) {
+    : QAbstractScrollArea(parent),
+      SelectableText(*viewport()),
+      advances_(screen_style::resultFont()) {
   setFont(screen_style::resultFont());
   setFrameShape(QFrame::NoFrame);
   setFocusPolicy(Qt::NoFocus);
@@ -53,7 +49,7 @@ void ResultView::setText(const QString& text) {
   std::optional<QAccessibleTextUpdateEvent> changed;
   if (QAccessible::isActive()) changed.emplace(this, 0, text_, text);
   text_ = text;
-  anchor_ = cursor_ = 0;
+  resetSelection(0);
   relayout();
   verticalScrollBar()->setValue(0);
   updateGeometry();
@@ -61,33 +57,13 @@ void ResultView::setText(const QString& text) {
   if (changed) QAccessible::updateAccessibility(&*changed);
 }
 
-QString ResultView::selectedText() const {
-  return text_.mid(selectionStart(), selectionEnd() - selectionStart());
-}
-
-void ResultView::setSelection(qsizetype anchor, qsizetype cursor) {
-  anchor_ = std::clamp<qsizetype>(anchor, 0, text_.size());
-  cursor_ = std::clamp<qsizetype>(cursor, 0, text_.size());
-  viewport()->update();
-}
-
-void ResultView::selectAll() { setSelection(0, text_.size()); }
-
-void ResultView::copy() const {
-  if (hasSelection()) QGuiApplication::clipboard()->setText(selectedText());
-}
+void ResultView::showSelection() { viewport()->update(); }
 
 QMenu* ResultView::createContextMenu() {
   auto* menu = new QMenu(this);
-  QAction* copyAction = addTextAction(*menu, tr("&Copy"), "edit-copy",
-                                      QKeySequence::Copy, hasSelection());
-  connect(copyAction, &QAction::triggered, this, &ResultView::copy);
+  addCopyAction(*menu);
   menu->addSeparator();
-  QAction* all = addTextAction(
-      *menu, tr("Select All"), "select-all", QKeySequence::SelectAll,
-      !text_.isEmpty() &&
-          !(selectionStart() == 0 && selectionEnd() == text_.size()));
-  connect(all, &QAction::triggered, this, &ResultView::selectAll);
+  addSelectAllAction(*menu);
   return menu;
 }
 
@@ -114,10 +90,10 @@ QRectF ResultView::characterRect(qsizetype index) const {
 }
 
 qsizetype ResultView::boundaryAtPoint(const QPoint& widgetPos) const {
-  return boundaryAtViewportPoint(widgetPos - viewport()->pos());
+  return boundaryAt(widgetPos - viewport()->pos());
 }
 
-qsizetype ResultView::boundaryAtViewportPoint(const QPointF& pos) const {
+qsizetype ResultView::boundaryAt(const QPointF& pos) const {
   if (text_.isEmpty()) return 0;
   const qreal y = pos.y() + verticalScrollBar()->value();
   const qsizetype line = std::clamp<qsizetype>(
@@ -135,43 +111,15 @@ qsizetype ResultView::boundaryAtViewportPoint(const QPointF& pos) const {
   return end;
 }
 
-void ResultView::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) {
-    event->ignore();
-    return;
-  }
-  const qsizetype at = boundaryAtViewportPoint(event->position());
-  if (event->modifiers() & Qt::ShiftModifier)
-    setSelection(anchor_, at);
-  else
-    setSelection(at, at);
-}
-
-void ResultView::mouseMoveEvent(QMouseEvent* event) {
-  if (!(event->buttons() & Qt::LeftButton)) return;
+qsizetype ResultView::dragTo(const QPointF& pos) {
   // Dragging past the top or bottom scrolls the lines along.
   QScrollBar* bar = verticalScrollBar();
-  const qreal y = event->position().y();
+  const qreal y = pos.y();
   if (y < 0)
     bar->setValue(bar->value() + static_cast<int>(y));
   else if (y > viewport()->height())
     bar->setValue(bar->value() + static_cast<int>(y - viewport()->height()));
-  setSelection(anchor_, boundaryAtViewportPoint(event->position()));
-}
-
-void ResultView::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && hasSelection())
-    offerSelection(selectedText());
-}
-
-void ResultView::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) selectAll();
-}
-
-void ResultView::contextMenuEvent(QContextMenuEvent* event) {
-  QMenu* menu = createContextMenu();
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  menu->popup(event->globalPos());
+  return boundaryAt(pos);
 }
 
 qreal ResultView::lineHeight() const {

@@ -111,7 +111,6 @@ TEST(DisplayUpdate, FlushesEachLineAsSoonAsItIsWritten) {
   FlushRecorder recorder;
   std::ostream out(&recorder);
   CalculatorScreenState state(out);
-  state.initState();
   play(state, "1 +");
   ASSERT_EQ(recorder.flushed.size(), 2u);
   EXPECT_EQ(recorder.flushed[0], "[1]\n");
@@ -143,7 +142,6 @@ TEST(DisplayUpdate, KeepsTheEndInViewAndTheFocusOnTheDisplay) {
   RecordingHooks hooks;
   std::ostringstream log;
   CalculatorScreenState state(log, &hooks);
-  state.initState();
   play(state, "1");
   for (const Case& c : cases) {
     const int scrolls = hooks.scrolls;

@@ -129,18 +129,17 @@ std::vector<std::string> toStd(const QStringList& list) {
 std::string toStd(const QString& text) { return text.toStdString(); }
 
 Snapshot Snapshot::of(const CalculatorScreenState& state) {
-  return {
-      toStd(state.segments()),
-      state.segmentIndex(),
-      toStd(state.displayText()),
-      toStd(state.resultText()),
-      toStd(state.answerText()),
-      toStd(state.lastSymbol()),
-      toStd(state.expressionText()),
-      {state.modes().powerPending(), state.modes().inExponent(),
-       state.modes().powerClosed(), state.modes().inRootDegree(),
-       state.modes().rootRequested(), state.modes().inRadicand(),
-       state.modes().radicandClosed(), state.modes().radicandOpenedByKey()}};
+  return {toStd(state.segments()),
+          state.segmentIndex(),
+          toStd(state.displayText()),
+          toStd(state.resultText()),
+          toStd(state.answerText()),
+          toStd(state.lastSymbol()),
+          toStd(state.expressionText()),
+          {state.modes().powerPending(), state.modes().inExponent(),
+           state.modes().powerClosed(), state.modes().inRootDegree(),
+           state.modes().rootRequested(), state.modes().inRadicand(),
+           state.modes().radicandClosed()}};
 }
 
 void PrintTo(const Snapshot& s, std::ostream* os) {
@@ -158,9 +157,7 @@ void PrintTo(const Snapshot& s, std::ostream* os) {
 
 Harness::Harness(std::optional<CalculatorScreenState::Evaluator> evaluate)
     : state(evaluate ? CalculatorScreenState(log, std::move(*evaluate))
-                     : CalculatorScreenState(log)) {
-  state.initState();
-}
+                     : CalculatorScreenState(log)) {}
 
 std::vector<std::string> Harness::logLines() const {
   std::vector<std::string> lines;

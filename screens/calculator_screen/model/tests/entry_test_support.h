@@ -43,7 +43,7 @@ struct Snapshot {
   std::string answer;
   std::string lastSymbol;
   std::string expression;
-  std::vector<bool> flags;  // the eight entry flags, in declaration order
+  std::vector<bool> flags;  // the seven entry flags, in declaration order
 
   static Snapshot of(const CalculatorScreenState& state);
   friend bool operator==(const Snapshot&, const Snapshot&) = default;

@@ -138,16 +138,11 @@ TEST(KeyboardInput, RightArrowFlags) {
   EXPECT_FALSE(h.state.modes().rootRequested());
   EXPECT_TRUE(h.state.modes().inRadicand());
   EXPECT_FALSE(h.state.modes().radicandClosed());
-  EXPECT_TRUE(h.state.modes().radicandOpenedByKey());
 
   h.run("8 Right");
   EXPECT_FALSE(h.state.modes().inRadicand());
   EXPECT_TRUE(h.state.modes().radicandClosed());
-  EXPECT_FALSE(h.state.modes().radicandOpenedByKey());
 
-  // A radicand opened by the root button is not one opened by the key.
-  h.run("C root 3 root");
-  EXPECT_FALSE(h.state.modes().radicandOpenedByKey());
   // Nothing is printed by the right arrow.
   const auto lines = h.logLines().size();
   h.run("Right Right");

@@ -98,7 +98,6 @@ TEST(SymbolDeletion, FlagsAfterRemovingARoot) {
     EXPECT_FALSE(h.state.modes().inRootDegree());
     EXPECT_FALSE(h.state.modes().rootRequested());
     EXPECT_FALSE(h.state.modes().inRadicand());
-    EXPECT_FALSE(h.state.modes().radicandOpenedByKey());
     EXPECT_TRUE(h.state.modes().radicandClosed());
   }
   // Reopening a closed radicand leaves inRadicand as the close left it.

@@ -204,12 +204,6 @@ TEST(SymbolEntry, StartsWithOneEmptySegment) {
   EXPECT_EQ(state.entryMode(), EntryMode::Plain);
   EXPECT_EQ(state.imageDir(), QStringLiteral("assets/images/"));
   EXPECT_TRUE(log.str().empty());
-
-  // The screen's initState on a started model adds no second segment.
-  state.pressSymbol(QStringLiteral("4"));
-  state.initState();
-  EXPECT_EQ(toStd(state.segments()), std::vector<std::string>{"4"});
-  EXPECT_EQ(toStd(state.displayText()), "4");
 }
 
 TEST(SymbolEntry, IgnoresTextsThatAreNoSymbol) {

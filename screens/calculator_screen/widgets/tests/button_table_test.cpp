@@ -151,17 +151,17 @@ Outcome ButtonTableTest::pressRow(bool byKey) {
   screen.click(before);
   const qsizetype printed = screen.lines().size();
   if (byKey) {
-    DisplayField* field = screen.widget().displayField();
+    DisplayField* field = screen.widget().findChild<DisplayField*>();
     QTest::mouseClick(field, Qt::LeftButton);  // gives it the keys
     if (!field->hasFocus()) qWarning("display field has no focus");
     QTest::keyClick(screen.widget().window()->windowHandle(), key, modifiers);
   } else {
     screen.click({name});
   }
-  const ModalBarrier* help = screen.widget().helpBarrier();
-  return {screen.widget().displayField()->text(),
-          screen.widget().resultLine()->text(), screen.lines().mid(printed),
-          help != nullptr && help->isOpen()};
+  const ModalBarrier* help = screen.widget().findChild<ModalBarrier*>();
+  return {screen.widget().findChild<DisplayField*>()->text(),
+          screen.widget().findChild<ResultView*>()->text(),
+          screen.lines().mid(printed), help != nullptr && help->isOpen()};
 }
 
 void ButtonTableTest::clickEnters() {

@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Calculator contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+
+#include <algorithm>
+#include <memory>
+
+class QAction;
+class QMenu;
+class QPointF;
+class QWidget;
+
+// What a read-only text widget does with its selection: one range between
+// an anchor and the cursor, Copy, and the mouse of a read-only text. A left
+// press places the cursor (with Shift it extends the selection), a drag
+// selects, a double click selects everything, a release offers the
+// selection to middle-click pasting, and the context menu is the widget's.
+// A widget derives from its QWidget class and from this.
+class SelectableText {
+ public:
+  SelectableText(const SelectableText&) = delete;
+  SelectableText& operator=(const SelectableText&) = delete;
+  virtual ~SelectableText();
+
+  virtual const QString& text() const = 0;
+
+  bool hasSelection() const { return anchor_ != cursor_; }
+  qsizetype cursorPosition() const { return cursor_; }
+  qsizetype selectionStart() const { return std::min(anchor_, cursor_); }
+  qsizetype selectionEnd() const { return std::max(anchor_, cursor_); }
+  QString selectedText() const;
+  void setSelection(qsizetype anchor, qsizetype cursor);
+  void selectAll();
+  void copy() const;
+
+  // The widget's context menu; the caller owns it.
+  virtual QMenu* createContextMenu() = 0;
+
+ protected:
+  // `surface` receives the widget's mouse events: the widget itself, or the
+  // viewport of a scroll area.
+  explicit SelectableText(QWidget& surface);
+
+  // The text was replaced: the cursor stands at `position`, nothing is
+  // selected. The widget repaints itself.
+  void resetSelection(qsizetype position) { anchor_ = cursor_ = position; }
+
+  // The menu's Copy (enabled with a selection) and Select All (enabled
+  // while not everything is selected).
+  QAction* addCopyAction(QMenu& menu);
+  QAction* addSelectAllAction(QMenu& menu);
+
+ private:
+  class Mouse;
+
+  // The character boundary nearest to a point of the surface.
+  virtual qsizetype boundaryAt(const QPointF& surfacePos) const = 0;
+  // A drag with the left button reached `surfacePos`, maybe past the text's
+  // edge: scroll the text along; returns the boundary the selection extends
+  // to.
+  virtual qsizetype dragTo(const QPointF& surfacePos) = 0;
+  // The selection changed: paint it.
+  virtual void showSelection() = 0;
+
+  std::unique_ptr<Mouse> mouse_;  // filters the surface's mouse events
+  qsizetype anchor_ = 0;
+  qsizetype cursor_ = 0;
+};

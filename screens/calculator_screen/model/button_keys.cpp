@@ -1,0 +1,14 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Calculator contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "calculator_screen/model/button_keys.h"
+
+const ButtonKey* buttonForKeyCode(ButtonKey::Match match, int key,
+                                  Qt::KeyboardModifiers modifiers) {
+  if (match == ButtonKey::Match::PlainKeyCode &&
+      (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+    return nullptr;
+  for (const ButtonKey& button : kButtonKeys)
+    if (button.match == match && button.key == key) return &button;
+  return nullptr;
+}
