@@ -16,10 +16,6 @@
         <translation>&amp;Vystrihnúť</translation>
     </message>
     <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Kopírovať</translation>
-    </message>
-    <message>
         <source>&amp;Paste</source>
         <translation>&amp;Prilepiť</translation>
     </message>
@@ -27,13 +23,9 @@
         <source>Delete</source>
         <translation>Zmazať</translation>
     </message>
-    <message>
-        <source>Select All</source>
-        <translation>Vybrať všetko</translation>
-    </message>
 </context>
 <context>
-    <name>ResultView</name>
+    <name>SelectableText</name>
     <message>
         <source>&amp;Copy</source>
         <translation>&amp;Kopírovať</translation>
