@@ -52,7 +52,8 @@ bool SolveExpression::joinRun(OperandValue& factor) {
   if (estimate > bound + 2) throw mlo::GenericFailure("value too large");
   // A value with places could pass the bound on the way and come back under
   // it by losing places; near the bound such steps go one by one.
-  if (!wholeValue && estimate + 16 > bound - 2) return false;
+  const auto places = static_cast<double>(mlo::kResultPlaces);
+  if (!wholeValue && estimate + places + 1 > bound - 2) return false;
   if (factor.isSmall) {
     run_.multiplyBy(factor.small);
   } else {

@@ -1,4 +1,4 @@
-#include "gmp_memory_meter.h"
+#include "gmp_memory_meter/gmp_memory_meter.h"
 
 #include <gmp.h>
 
