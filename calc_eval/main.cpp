@@ -62,6 +62,7 @@ Exit status:
  0  every result is a number (or empty, for an empty expression)
  1  some expression gave "Syntax Error" or "Math Error"
  2  a usage error, or the results could not be read or written
+ 130  interrupted by Ctrl+C (SIGINT)
 
 Full documentation: man calc-eval
 )";
