@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "math_lib_operations/scaled_decimal.h"
 
+#include <algorithm>
 #include <numeric>
 #include <optional>
 #include <utility>
@@ -61,6 +62,35 @@ mpz_class scaledBy(const mpq_class& value, unsigned long places) {
   return result;
 }
 
+// The scale of a terminating value (as scaleOf), or nothing; without
+// allocating when the denominator fits a word, as it does for every value
+// cut at 15 places.
+std::optional<unsigned long> placesOf(const mpq_class& value) {
+  const mpz_class& den = value.get_den();
+  if (!den.fits_ulong_p()) return scaleOf(value);
+  unsigned long rest = den.get_ui();
+  const unsigned long twos = static_cast<unsigned long>(__builtin_ctzl(rest));
+  rest >>= twos;
+  unsigned long fives = 0;
+  for (; rest % 5 == 0; rest /= 5) ++fives;
+  if (rest != 1) return std::nullopt;
+  return std::max(twos, fives);
+}
+
+// |value| * 10^places as a word, when the value's scale is at most places
+// and the product fits; 0 otherwise (and for 0).
+unsigned long scaledMagnitudeAsWord(const mpq_class& value,
+                                    unsigned long places) {
+  const mpz_class& num = value.get_num();
+  if (places > kWordPowersOfTen || mpz_sizeinbase(num.get_mpz_t(), 2) > 64)
+    return 0;
+  const unsigned long magnitude = mpz_getlimbn(num.get_mpz_t(), 0);
+  const unsigned long factor = wordPowerOfTen(places) / value.get_den().get_ui();
+  unsigned long product = 0;
+  if (__builtin_mul_overflow(magnitude, factor, &product)) return 0;
+  return product;
+}
+
 // scaled / 10^places in lowest terms. With a word-sized power of ten the
 // common factor is found from the remainder by that power: one pass over
 // the number instead of a general gcd.
@@ -86,7 +116,7 @@ mpq_class inLowestTerms(mpz_class scaled, unsigned long places) {
 }  // namespace
 
 void DecimalSum::start(mpq_class& first) {
-  const std::optional<unsigned long> places = scaleOf(first);
+  const std::optional<unsigned long> places = placesOf(first);
   isExact_ = !places;
   if (isExact_) {
     mpq_swap(exact_.get_mpq_t(), first.get_mpq_t());
@@ -111,7 +141,7 @@ void DecimalSum::rescaleTo(unsigned long places) {
 
 void DecimalSum::accumulate(const mpq_class& term, bool subtract) {
   const std::optional<unsigned long> termPlaces =
-      isExact_ ? std::nullopt : scaleOf(term);
+      isExact_ ? std::nullopt : placesOf(term);
   if (!termPlaces) {
     // A value that does not terminate never reaches a sum; should one come,
     // the rational step gives the same result.
@@ -125,7 +155,14 @@ void DecimalSum::accumulate(const mpq_class& term, bool subtract) {
     return;
   }
   if (*termPlaces > places_) rescaleTo(*termPlaces);
-  if (term.get_den() == 1 && places_ == 0) {
+  const bool negative = (mpz_sgn(term.get_num_mpz_t()) < 0) != subtract;
+  if (const unsigned long word = scaledMagnitudeAsWord(term, places_)) {
+    if (negative) {
+      mpz_sub_ui(scaled_.get_mpz_t(), scaled_.get_mpz_t(), word);
+    } else {
+      mpz_add_ui(scaled_.get_mpz_t(), scaled_.get_mpz_t(), word);
+    }
+  } else if (term.get_den() == 1 && places_ == 0) {
     if (subtract) {
       scaled_ -= term.get_num();
     } else {
