@@ -28,7 +28,7 @@ std::size_t findOrFail(std::string_view text, char c, std::size_t from) {
 }
 
 // The value of a power or root form "pow(...)" / "root(...)".
-mpq_class functionValue(std::string_view form) {
+mpq_class functionValue(std::string_view form, const std::stop_token& stop) {
   const std::size_t open = findOrFail(form, '(', 0);
   const std::size_t semi = findOrFail(form, ';', open + 1);
   const std::size_t close = form.size() - 1;
@@ -36,7 +36,8 @@ mpq_class functionValue(std::string_view form) {
       mlo::parseNumber(form.substr(open + 1, semi - open - 1));
   const mpz_class second =
       mlo::parseWholeNumber(form.substr(semi + 1, close - semi - 1));
-  return form[0] == 'p' ? mlo::Power(first, second) : mlo::Root(first, second);
+  return form[0] == 'p' ? mlo::Power(first, second, stop)
+                        : mlo::Root(first, second);
 }
 
 // The factorial of an operand text.
@@ -110,7 +111,7 @@ void Parser::SolveUnaryOps(std::string_view text, PieceSink& out,
       value = *kept;
     } else {
       value = c == '!' ? factorialValue(source.substr(0, source.size() - 1))
-                       : functionValue(source);
+                       : functionValue(source, stop);
       if (RecentValues::worthKeeping(source, value)) recent.keep(source, value);
     }
     if (sourceStart > handed)
