@@ -113,7 +113,7 @@ void cancellationLatency(benchmark::State& state, const std::string& text) {
     std::jthread worker([&] {
       try {
         benchmark::DoNotOptimize(
-            Parser::Calculate(text, stop.get_token(), &folded));
+            Parser::CalculateWithStop(text, stop.get_token(), &folded));
       } catch (const Parser::Cancelled&) {
       }
       returned = Clock::now();

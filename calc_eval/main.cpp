@@ -148,7 +148,7 @@ class Evaluator {
 
   void evaluate(std::string_view expression) {
     const std::string result =
-        Parser::Calculate(withoutBlanks(expression), stop_);
+        Parser::CalculateWithStop(withoutBlanks(expression), stop_);
     if (notation::isFailureText(result)) failed_ = true;
     out_ << result << '\n';
   }

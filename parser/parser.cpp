@@ -8,11 +8,12 @@
 #include "parser/syntax_checker.h"
 
 std::string Parser::Calculate(std::string_view text) {
-  return Calculate(text, std::stop_token());
+  return CalculateWithStop(text, std::stop_token());
 }
 
-std::string Parser::Calculate(std::string_view text, std::stop_token stop,
-                              FoldedShare* folded) {
+std::string Parser::CalculateWithStop(std::string_view text,
+                                      std::stop_token stop,
+                                      FoldedShare* folded) {
   mlo::stopIfRequested(stop);
   if (folded) folded->store(0, std::memory_order_relaxed);
   if (text.empty()) return "";

@@ -28,15 +28,17 @@ class Parser {
   // Error" when a value does not exist or is too large to write.
   static std::string Calculate(std::string_view text);
 
-  // The same result, for an evaluation that can be stopped: once a stop is
+  // The same result, for an evaluation that can be stopped. Once a stop is
   // requested through `stop`, it raises Cancelled instead of returning,
   // within the fold step in progress (a single GMP operation at most, such
   // as one factorial, one power or one division of a huge value). A stop
   // requested before the call raises Cancelled at once. A token that never
   // fires changes no result. When `folded` is given, it follows the share of
-  // the text folded, from 0 to 1.
-  static std::string Calculate(std::string_view text, std::stop_token stop,
-                               FoldedShare* folded = nullptr);
+  // the text folded, from 0 to 1. (A name of its own, so that
+  // &Parser::Calculate stays one function that callers can pass around.)
+  static std::string CalculateWithStop(std::string_view text,
+                                       std::stop_token stop,
+                                       FoldedShare* folded = nullptr);
 
  private:
   friend struct ParserStages;  // lets the tests drive the stage on its own

@@ -54,7 +54,7 @@ TEST(Cancellation, ATokenThatNeverFiresChangesNoResult) {
   const std::stop_source never;
   for (const std::string& text : kTexts) {
     Parser::FoldedShare folded{-1};
-    EXPECT_EQ(Parser::Calculate(text, never.get_token(), &folded),
+    EXPECT_EQ(Parser::CalculateWithStop(text, never.get_token(), &folded),
               Parser::Calculate(text))
         << "[" << text << "]";
   }
@@ -62,7 +62,7 @@ TEST(Cancellation, ATokenThatNeverFiresChangesNoResult) {
 
 TEST(Cancellation, TheFoldedShareEndsAtOneForAFinishedEvaluation) {
   Parser::FoldedShare folded{-1};
-  Parser::Calculate("pow(10;50)+1+2+3", std::stop_token(), &folded);
+  Parser::CalculateWithStop("pow(10;50)+1+2+3", std::stop_token(), &folded);
   EXPECT_EQ(folded.load(), 1.0f);
 }
 
@@ -70,10 +70,10 @@ TEST(Cancellation, AStopRequestedBeforehandCancelsEveryText) {
   std::stop_source stop;
   stop.request_stop();
   for (const std::string& text : kTexts) {
-    EXPECT_THROW(Parser::Calculate(text, stop.get_token()), Parser::Cancelled)
+    EXPECT_THROW(Parser::CalculateWithStop(text, stop.get_token()), Parser::Cancelled)
         << "[" << text << "]";
     // Nothing is left behind for the next evaluation.
-    EXPECT_EQ(Parser::Calculate(text, std::stop_token()),
+    EXPECT_EQ(Parser::CalculateWithStop(text, std::stop_token()),
               Parser::Calculate(text));
   }
 }
@@ -85,7 +85,7 @@ TEST(Cancellation, AStopDuringAnEvaluationEndsIt) {
   std::string result;
   std::jthread evaluation([&] {
     try {
-      result = Parser::Calculate(longText(), stop.get_token(), &folded);
+      result = Parser::CalculateWithStop(longText(), stop.get_token(), &folded);
     } catch (const Parser::Cancelled&) {
       cancelled = true;
     }
@@ -98,7 +98,7 @@ TEST(Cancellation, AStopDuringAnEvaluationEndsIt) {
   EXPECT_LT(folded.load(), 1.0f);
   // The next evaluation gives its normal result.
   EXPECT_EQ(Parser::Calculate("200000!%7+1/3"),
-            Parser::Calculate("200000!%7+1/3", std::stop_source().get_token()));
+            Parser::CalculateWithStop("200000!%7+1/3", std::stop_source().get_token()));
 }
 
 TEST(Cancellation, IsNoFailure) {
@@ -107,7 +107,7 @@ TEST(Cancellation, IsNoFailure) {
   std::stop_source stop;
   stop.request_stop();
   try {
-    Parser::Calculate("1/0", stop.get_token());
+    Parser::CalculateWithStop("1/0", stop.get_token());
     FAIL() << "no exception";
   } catch (const std::runtime_error&) {
     FAIL() << "a failure type";
