@@ -1,14 +1,19 @@
 // Engine benchmarks: heavy exact work beside GMP doing the same arithmetic
 // and decimal conversion, roots of every size of degree, long and
-// adversarial texts, and how time and memory grow with the number of
-// factors, the number of large values and the length of the text. Every
-// case reports peak_MiB, the most GMP memory held at once during one
-// evaluation (a counting allocator is installed for this program).
+// adversarial texts, cheap steps on huge values beside GMP's own in-place
+// division, how time and memory grow with the number of factors, the number
+// of large values and the length of the text, and how soon a stopped
+// evaluation returns. Every evaluation case reports peak_MiB, the most GMP
+// memory held at once during one evaluation (a counting allocator is
+// installed for this program).
 #include <benchmark/benchmark.h>
 #include <gmpxx.h>
 
 #include <algorithm>
+#include <chrono>
+#include <stop_token>
 #include <string>
+#include <thread>
 
 #include "gmp_memory_meter/gmp_memory_meter.h"
 #include "parser/parser.h"
@@ -58,6 +63,81 @@ void hugeValueTimesOne(benchmark::State& state) {
 void hugeValuePlusHalf(benchmark::State& state) {
   calculate(state, "pow(10;999990)" + repeat("+0.5", 20000));
 }
+// 100,000 short steps on a value of about a million digits: each step is
+// amortised O(1) in the size of the value.
+void hugeValuePlusHalf100000(benchmark::State& state) {
+  calculate(state, "pow(10;999990)" + repeat("+0.5", 100000));
+}
+void hugeValueMinusTenth100000(benchmark::State& state) {
+  calculate(state, "pow(10;999990)" + repeat("-0.1", 100000));
+}
+
+// 2,000 divisions by a short whole number of a 900,000-digit value, beside
+// GMP dividing the same value times 10^25 in place as many times. Divisions
+// by 7 are gathered into one word-sized divisor (22 sevens at a time);
+// divisions by an 18-digit divisor fill the word at every step, so each is
+// one pass of GMP's division.
+constexpr int kDivisions = 2000;
+constexpr unsigned long kLongDivisor = 999'999'999'999'999'989UL;
+
+void hugeValueDividedBy7(benchmark::State& state) {
+  calculate(state, "pow(10;900000)" + repeat("/7", kDivisions));
+}
+void hugeValueDividedByLongDivisor(benchmark::State& state) {
+  calculate(state, "pow(10;900000)" +
+                       repeat("/" + std::to_string(kLongDivisor), kDivisions));
+}
+void gmpInPlaceDivisions(benchmark::State& state, unsigned long divisor) {
+  mpz_class start;
+  mpz_ui_pow_ui(start.get_mpz_t(), 10, 900025);
+  for (auto _ : state) {
+    state.PauseTiming();
+    mpz_class value = start;
+    state.ResumeTiming();
+    for (int k = 0; k < kDivisions; ++k)
+      mpz_tdiv_q_ui(value.get_mpz_t(), value.get_mpz_t(), divisor);
+    benchmark::DoNotOptimize(value.get_mpz_t());
+  }
+}
+
+// From the stop request to Calculate's return, on a worker thread, once the
+// fold is under way: between fold steps of a huge value, and inside a text of
+// factorials, where the factorial in progress (one GMP operation) finishes
+// first.
+void cancellationLatency(benchmark::State& state, const std::string& text) {
+  using Clock = std::chrono::steady_clock;
+  for (auto _ : state) {
+    std::stop_source stop;
+    Parser::FoldedShare folded{0};
+    Clock::time_point returned;
+    std::jthread worker([&] {
+      try {
+        benchmark::DoNotOptimize(
+            Parser::CalculateWithStop(text, stop.get_token(), &folded));
+      } catch (const Parser::Cancelled&) {
+      }
+      returned = Clock::now();
+    });
+    while (folded.load() == 0) std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const Clock::time_point requested = Clock::now();
+    stop.request_stop();
+    worker.join();
+    state.SetIterationTime(
+        std::chrono::duration<double>(returned - requested).count());
+  }
+}
+
+std::string factorialsText() {
+  std::string text = "200000!%7";
+  for (int k = 1; k < 300; ++k) {
+    text += '+';
+    text += std::to_string(200000 + k);
+    text += "!%7";
+  }
+  return text;
+}
+
 void factorialsOf1(benchmark::State& state) {
   // "1!" repeated to the given length of text.
   calculate(state, repeat("1!", static_cast<std::size_t>(state.range(0)) / 2));
@@ -173,6 +253,24 @@ BENCHMARK(nines)
 BENCHMARK(factorialsOf3)->Unit(benchmark::kMillisecond);
 BENCHMARK(hugeValueTimesOne)->Unit(benchmark::kMillisecond);
 BENCHMARK(hugeValuePlusHalf)->Unit(benchmark::kMillisecond);
+BENCHMARK(hugeValuePlusHalf100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(hugeValueMinusTenth100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(hugeValueDividedBy7)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(gmpInPlaceDivisions, by_7, 7UL)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(hugeValueDividedByLongDivisor)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(gmpInPlaceDivisions, by_long_divisor, kLongDivisor)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(cancellationLatency, huge_value_divisions,
+                  "pow(10;999980)" +
+                      repeat("/" + std::to_string(kLongDivisor), 100000))
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(cancellationLatency, factorials, factorialsText())
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(factorialsOf1)
     ->RangeMultiplier(2)
     ->Range(125000, 1000000)

@@ -106,6 +106,25 @@ if(EXISTS /dev/full)
     ARGS --version)
 endif()
 
+# Ctrl+C: SIGINT in the middle of a long evaluation ends the program with
+# status 130. The evaluation (300 factorials of about a million digits each)
+# lasts far longer than the second before the signal on any machine; only the
+# status is checked, not how fast it comes. env gives SIGINT its default
+# action, which a shell running this test in the background would have set
+# to ignore.
+set(factorials "200000!%7")
+foreach(k RANGE 200001 200299)
+  string(APPEND factorials "+${k}!%7")
+endforeach()
+execute_process(
+  COMMAND env --default-signal=INT
+          timeout --preserve-status --kill-after=60 --signal=INT 1
+          ${CALC_EVAL} 1+1 "${factorials}"
+  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+check("Ctrl+C: exit status" "${status}" "130")
+check("Ctrl+C: results before it are printed" "${out}" "2\n")
+check("Ctrl+C: standard error" "${err}" "")
+
 # The user's language: LANGUAGE first, then LC_ALL, LC_MESSAGES and LANG (the
 # locale need not be installed). Results, failure texts and exit statuses are
 # the same in every language; the help, the version's first line and the

@@ -12,15 +12,25 @@
 // conventions; the exit status tells whether every expression gave a number.
 // Its messages follow the user's language; its results are the same in
 // every locale.
+// Ctrl+C (SIGINT) stops the evaluation in progress and ends the program with
+// status 130, as a shell reports a program that an interrupt ended.
 #include <getopt.h>
+#include <pthread.h>
 
 #include <QCoreApplication>
 #include <QLatin1StringView>
 #include <QString>
 
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <cstdlib>
 #include <iostream>
+#include <mutex>
+#include <stop_token>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "parser/notation.h"
 #include "parser/parser.h"
@@ -32,6 +42,7 @@ namespace {
 constexpr int kEveryExpressionANumber = 0;
 constexpr int kSomeExpressionFailed = 1;
 constexpr int kTrouble = 2;  // a usage error, or the output was lost
+constexpr int kInterrupted = 128 + SIGINT;
 
 constexpr std::string_view kProgram = "calc-eval";
 
@@ -71,6 +82,7 @@ Exit status:
  0  every result is a number (or empty, for an empty expression)
  1  some expression gave "Syntax Error" or "Math Error"
  2  a usage error, or the results could not be read or written
+ 130  interrupted by Ctrl+C (SIGINT)
 
 Full documentation: man calc-eval
 )"));
@@ -97,13 +109,73 @@ std::string withoutBlanks(std::string_view text) {
   return kept;
 }
 
-// Evaluates expressions one by one and remembers whether any failed.
+// Turns Ctrl+C into a stop request for the evaluations. SIGINT is blocked
+// in every thread and taken by a thread of its own with sigwait, so nothing
+// runs in a signal handler. After an interrupt the main thread gets a moment
+// to leave through Parser::Cancelled; a program waiting for input, or inside
+// one long GMP operation, is ended from here with the same status. A program
+// started with SIGINT ignored (a background job of a script) keeps ignoring
+// it.
+class InterruptWatcher {
+ public:
+  InterruptWatcher() {
+    struct sigaction current {};
+    sigaction(SIGINT, nullptr, &current);
+    if (current.sa_handler == SIG_IGN) return;
+    sigset_t interrupt;
+    sigemptyset(&interrupt);
+    sigaddset(&interrupt, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &interrupt, nullptr);
+    thread_ = std::jthread([this](std::stop_token finished) {
+      watch(std::move(finished));
+    });
+  }
+
+  ~InterruptWatcher() {
+    if (!thread_.joinable()) return;
+    thread_.request_stop();
+    // Wakes sigwait; the thread sees that the program is finishing.
+    pthread_kill(thread_.native_handle(), SIGINT);
+  }
+
+  InterruptWatcher(const InterruptWatcher&) = delete;
+  InterruptWatcher& operator=(const InterruptWatcher&) = delete;
+
+  std::stop_token token() const { return evaluation_.get_token(); }
+
+ private:
+  // How long the main thread has to leave on its own after an interrupt.
+  static constexpr std::chrono::milliseconds kGrace{100};
+
+  void watch(std::stop_token finished) {
+    sigset_t interrupt;
+    sigemptyset(&interrupt);
+    sigaddset(&interrupt, SIGINT);
+    int signal = 0;
+    sigwait(&interrupt, &signal);
+    if (finished.stop_requested()) return;
+    evaluation_.request_stop();
+    std::mutex mutex;
+    std::unique_lock lock(mutex);
+    std::condition_variable_any().wait_for(lock, finished, kGrace,
+                                           [] { return false; });
+    if (!finished.stop_requested()) std::_Exit(kInterrupted);
+  }
+
+  std::stop_source evaluation_;
+  std::jthread thread_;
+};
+
+// Evaluates expressions one by one and remembers whether any failed. An
+// interrupt raises Parser::Cancelled out of evaluate.
 class Evaluator {
  public:
-  explicit Evaluator(std::ostream& out) : out_(out) {}
+  Evaluator(std::ostream& out, std::stop_token stop)
+      : out_(out), stop_(std::move(stop)) {}
 
   void evaluate(std::string_view expression) {
-    const std::string result = Parser::Calculate(withoutBlanks(expression));
+    const std::string result =
+        Parser::CalculateWithStop(withoutBlanks(expression), stop_);
     if (notation::isFailureText(result)) failed_ = true;
     out_ << result << '\n';
   }
@@ -114,6 +186,7 @@ class Evaluator {
 
  private:
   std::ostream& out_;
+  std::stop_token stop_;
   bool failed_ = false;
 };
 
@@ -156,15 +229,25 @@ int main(int argc, char** argv) {
     }
   }
 
-  Evaluator evaluator(std::cout);
-  if (optind < argc) {
-    for (int i = optind; i < argc; ++i) evaluator.evaluate(argv[i]);
-    return flushed() ? evaluator.status() : kTrouble;
-  }
-  std::string line;
-  while (std::getline(std::cin, line)) {
-    evaluator.evaluate(line);
-    if (!flushed()) return kTrouble;
+  const InterruptWatcher interrupts;
+  Evaluator evaluator(std::cout, interrupts.token());
+  try {
+    // Each result is flushed as soon as it is printed, so an interrupt loses
+    // none of those before it.
+    if (optind < argc) {
+      for (int i = optind; i < argc; ++i) {
+        evaluator.evaluate(argv[i]);
+        if (!flushed()) return kTrouble;
+      }
+      return evaluator.status();
+    }
+    std::string line;
+    while (std::getline(std::cin, line)) {
+      evaluator.evaluate(line);
+      if (!flushed()) return kTrouble;
+    }
+  } catch (const Parser::Cancelled&) {
+    return flushed() ? kInterrupted : kTrouble;
   }
   if (std::cin.bad()) {
     std::cerr << kProgram << ": "

@@ -6,10 +6,12 @@
 #   <include-name> to the target's own source folder, and only that link's
 #   parent goes on the include path.
 #
-# quorvel_gtest_suite(<executable> LABEL <label> SOURCES ... LIBRARIES ...)
+# quorvel_gtest_suite(<executable> LABEL <label> [OWN_MAIN]
+#                     SOURCES ... LIBRARIES ...)
 #   A GoogleTest program; each test case becomes a CTest test named
 #   "<label>.<Suite>.<Case>" and carries <label>, so `ctest -L <label>` and
-#   `ctest -R '^<label>\.'` both select the suite.
+#   `ctest -R '^<label>\.'` both select the suite. OWN_MAIN: the sources
+#   bring their own main (to set something up before any test runs).
 #
 # quorvel_qt_test(<executable> LABEL <label> [ON_PRIVATE_DESKTOP]
 #                 SOURCES ... LIBRARIES ...)
@@ -34,9 +36,13 @@ function(quorvel_expose_headers target include_name)
 endfunction()
 
 function(quorvel_gtest_suite executable)
-  cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_MAIN" "LABEL" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${executable} ${ARG_SOURCES})
-  target_link_libraries(${executable} PRIVATE ${ARG_LIBRARIES} GTest::gtest_main)
+  if(ARG_OWN_MAIN)
+    target_link_libraries(${executable} PRIVATE ${ARG_LIBRARIES} GTest::gtest)
+  else()
+    target_link_libraries(${executable} PRIVATE ${ARG_LIBRARIES} GTest::gtest_main)
+  endif()
   set_target_properties(${executable} PROPERTIES AUTOMOC OFF)
   gtest_discover_tests(${executable}
     TEST_PREFIX "${ARG_LABEL}."

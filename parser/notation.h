@@ -8,10 +8,8 @@
 // one place for the engine and for everything that builds or reads its texts.
 namespace notation {
 
-// The binary operators, from lowest to highest binding: "+" and "-" separate
-// terms; "*", "/" and "%" bind tighter.
-inline constexpr std::string_view kOperators = "+-*/%";
-
+// The binary operators: "+" and "-" separate terms; "*", "/" and "%" bind
+// tighter.
 constexpr bool isOperator(char32_t c) {
   return c == U'+' || c == U'-' || c == U'*' || c == U'/' || c == U'%';
 }

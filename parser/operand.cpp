@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "math_lib_operations/constants.h"
 #include "math_lib_operations/digit_bound.h"
 #include "math_lib_operations/generic_failure.h"
 #include "math_lib_operations/number_text.h"
@@ -10,9 +11,6 @@
 namespace {
 
 using notation::isDigit;
-
-// Whole numbers of up to this many digits fit a machine word.
-constexpr std::size_t kWordDigits = 18;
 
 }  // namespace
 
@@ -88,7 +86,7 @@ void Operand::take(OperandValue& out) {
   const std::size_t signs = chars_.find_first_not_of('-');
   const bool negative = signs % 2 == 1;
   const std::string_view number = std::string_view(chars_).substr(signs);
-  if (shape_ == Shape::kWhole && digits_ <= kWordDigits) {
+  if (shape_ == Shape::kWhole && digits_ <= mlo::kWordDigits) {
     long magnitude = 0;
     for (char c : number) magnitude = magnitude * 10 + (c - '0');
     out.isSmall = true;

@@ -1,9 +1,10 @@
 #include "parser/solve.h"
 
-#include "math_lib_operations/decimal.h"
+#include "math_lib_operations/cancellation.h"
 #include "math_lib_operations/number_text.h"
 
 void Solve::endOperand() {
+  mlo::stopIfRequested(stop_);
   operand_.take(operandValue_);
   if (termOperator_ == 0) {
     term_.start(operandValue_);
@@ -23,11 +24,11 @@ void Solve::endTerm() {
   termOperator_ = 0;
   mpq_class& value = term_.finish();
   if (sumOperator_ == 0) {
-    mpq_swap(sum_.get_mpq_t(), value.get_mpq_t());
+    sum_.start(value);
   } else if (sumOperator_ == '+') {
-    mlo::AddTo(sum_, value);
+    sum_.add(value);
   } else {
-    mlo::SubtractFrom(sum_, value);
+    sum_.subtract(value);
   }
 }
 
@@ -40,5 +41,5 @@ void Solve::separator(char op) {
 std::string Solve::result() {
   if (oneOperand_) return operand_.takeAsEntered();
   endTerm();
-  return mlo::toNumberText(sum_);
+  return mlo::toNumberText(sum_.take());
 }

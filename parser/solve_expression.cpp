@@ -1,7 +1,9 @@
 #include "parser/solve_expression.h"
 
 #include <cmath>
+#include <optional>
 
+#include "math_lib_operations/constants.h"
 #include "math_lib_operations/decimal.h"
 #include "math_lib_operations/digit_bound.h"
 #include "math_lib_operations/generic_failure.h"
@@ -13,10 +15,18 @@ double log10Of(const OperandValue& v) {
                    : mlo::log10Abs(v.big);
 }
 
-// True when a rational's places are at most 15, so that multiplying it by a
-// whole number cuts nothing.
-bool hasAtMost15Places(const mpq_class& value) {
-  return mlo::truncateAt(value, 15) == value;
+// True when a rational has at most as many places as a result keeps, so that
+// multiplying it by a whole number cuts nothing.
+bool hasAtMostResultPlaces(const mpq_class& value) {
+  return mlo::truncateAt(value, mlo::kResultPlaces) == value;
+}
+
+// The whole value of an operand that fits a machine word.
+std::optional<long> wordValue(const OperandValue& v) {
+  if (v.isSmall) return v.small;
+  if (v.big.get_den() == 1 && v.big.get_num().fits_slong_p())
+    return v.big.get_num().get_si();
+  return std::nullopt;
 }
 
 }  // namespace
@@ -33,7 +43,7 @@ bool SolveExpression::joinRun(OperandValue& factor) {
   if (!factor.isWhole()) return false;
   const bool wholeValue = value_.get_den() == 1;
   if (run_.empty()) {
-    if (!wholeValue && !hasAtMost15Places(value_)) return false;
+    if (!wholeValue && !hasAtMostResultPlaces(value_)) return false;
     valueLog10_ = mlo::log10Abs(value_);
   }
   const double estimate = valueLog10_ + run_.log10Magnitude() + log10Of(factor);
@@ -42,7 +52,8 @@ bool SolveExpression::joinRun(OperandValue& factor) {
   if (estimate > bound + 2) throw mlo::GenericFailure("value too large");
   // A value with places could pass the bound on the way and come back under
   // it by losing places; near the bound such steps go one by one.
-  if (!wholeValue && estimate + 16 > bound - 2) return false;
+  const auto places = static_cast<double>(mlo::kResultPlaces);
+  if (!wholeValue && estimate + places + 1 > bound - 2) return false;
   if (factor.isSmall) {
     run_.multiplyBy(factor.small);
   } else {
@@ -63,7 +74,24 @@ void SolveExpression::flushRun() {
   mlo::ensureWithinDigitBound(value_);
 }
 
+bool SolveExpression::joinDivisions(const OperandValue& divisor) {
+  const std::optional<long> word = wordValue(divisor);
+  if (!word) return false;
+  if (!divisions_.active()) {
+    flushRun();
+    if (!divisions_.start(value_)) return false;
+  }
+  divisions_.divideBy(*word);
+  return true;
+}
+
+void SolveExpression::endDivisions() {
+  if (divisions_.active()) divisions_.finish(value_);
+}
+
 void SolveExpression::apply(char op, OperandValue& operand) {
+  if (op == '/' && joinDivisions(operand)) return;
+  endDivisions();
   if (op == '*') {
     // 0 times anything is 0, whatever its size.
     if (run_.empty() && value_ == 0) return;
@@ -86,6 +114,7 @@ void SolveExpression::apply(char op, OperandValue& operand) {
 }
 
 mpq_class& SolveExpression::finish() {
+  endDivisions();
   flushRun();
   return value_;
 }

@@ -2,6 +2,7 @@
 
 #include <gmpxx.h>
 
+#include "math_lib_operations/scaled_decimal.h"
 #include "math_lib_operations/whole_product.h"
 #include "parser/operand.h"
 
@@ -12,6 +13,8 @@
 // whole number cuts nothing when the running value has at most 15 places,
 // and with whole factors the running value only grows, so it passes the
 // digit bound at the end of the run exactly when it passes it at every step.
+// A run of divisions by whole numbers that fit a word is done in place on
+// the value scaled by 10^15 (mlo::WholeDivisions), with the same cuts.
 class SolveExpression {
  public:
   void start(OperandValue& first);
@@ -24,8 +27,13 @@ class SolveExpression {
   // on its own.
   bool joinRun(OperandValue& factor);
   void flushRun();
+  // Takes a division into the run of whole divisions; false when it has to
+  // be done on its own.
+  bool joinDivisions(const OperandValue& divisor);
+  void endDivisions();
 
   mpq_class value_;
   mlo::WholeProduct run_;
+  mlo::WholeDivisions divisions_;  // while active, it holds the value
   double valueLog10_ = 0;  // log10 |value_| while a run is open
 };

@@ -1,5 +1,7 @@
 #include <string>
 
+#include "math_lib_operations/cancellation.h"
+#include "math_lib_operations/constants.h"
 #include "math_lib_operations/functions.h"
 #include "math_lib_operations/generic_failure.h"
 #include "math_lib_operations/number_text.h"
@@ -11,6 +13,11 @@ namespace {
 
 constexpr std::string_view kFactorialBoundaries = "+-*/%)!";
 
+// A run of characters goes on in pieces of about this many, each ending at a
+// factorial boundary, so that a factorial's operand never reaches back across
+// a piece.
+constexpr std::size_t kPieceLength = 256;
+
 bool isTrigger(char c) { return c == 'p' || c == 'r' || c == '!'; }
 
 std::size_t findOrFail(std::string_view text, char c, std::size_t from) {
@@ -21,7 +28,7 @@ std::size_t findOrFail(std::string_view text, char c, std::size_t from) {
 }
 
 // The value of a power or root form "pow(...)" / "root(...)".
-mpq_class functionValue(std::string_view form) {
+mpq_class functionValue(std::string_view form, const std::stop_token& stop) {
   const std::size_t open = findOrFail(form, '(', 0);
   const std::size_t semi = findOrFail(form, ';', open + 1);
   const std::size_t close = form.size() - 1;
@@ -29,35 +36,54 @@ mpq_class functionValue(std::string_view form) {
       mlo::parseNumber(form.substr(open + 1, semi - open - 1));
   const mpz_class second =
       mlo::parseWholeNumber(form.substr(semi + 1, close - semi - 1));
-  return form[0] == 'p' ? mlo::Power(first, second) : mlo::Root(first, second);
+  return form[0] == 'p' ? mlo::Power(first, second, stop)
+                        : mlo::Root(first, second);
 }
 
 // The factorial of an operand text.
 mpq_class factorialValue(std::string_view operand) {
-  // The factorial of a number of more than 18 digits lies far past the digit
-  // bound; such an operand is refused without being read.
+  // The factorial of a number too long for a machine word lies far past the
+  // digit bound; such an operand is refused without being read.
   const std::size_t first = operand.find_first_not_of('0');
-  if (first != std::string_view::npos && operand.size() - first > 18)
+  if (first != std::string_view::npos &&
+      operand.size() - first > mlo::kWordDigits)
     throw mlo::GenericFailure("value too large");
   return mpq_class(mlo::Factorial(mlo::parseWholeNumber(operand)));
 }
 
 }  // namespace
 
-void Parser::SolveUnaryOps(std::string_view text, PieceSink& out) {
+void Parser::SolveUnaryOps(std::string_view text, PieceSink& out,
+                           const std::stop_token& stop, FoldedShare* folded) {
   RecentValues recent;
   mpq_class value;
-  // Characters from runStart on are not yet handed on; they are the ones
-  // since the last value.
+  // The characters since the last value start at runStart; those from
+  // handed on are not yet handed on.
   std::size_t runStart = 0;
+  std::size_t handed = 0;
   bool afterValue = false;
+  const auto reached = [&](std::size_t position) {
+    if (folded) {
+      folded->store(static_cast<float>(position) /
+                        static_cast<float>(text.size()),
+                    std::memory_order_relaxed);
+    }
+    mlo::stopIfRequested(stop);
+  };
   std::size_t i = 0;
   while (i < text.size()) {
     const char c = text[i];
     if (!isTrigger(c)) {
+      if (i - handed >= kPieceLength &&
+          kFactorialBoundaries.find(text[i - 1]) != std::string_view::npos) {
+        out.chars(text.substr(handed, i - handed));
+        handed = i;
+        reached(i);
+      }
       ++i;
       continue;
     }
+    mlo::stopIfRequested(stop);
     std::size_t sourceStart = i;
     std::size_t next = 0;
     if (c == '!') {
@@ -85,16 +111,18 @@ void Parser::SolveUnaryOps(std::string_view text, PieceSink& out) {
       value = *kept;
     } else {
       value = c == '!' ? factorialValue(source.substr(0, source.size() - 1))
-                       : functionValue(source);
+                       : functionValue(source, stop);
       if (RecentValues::worthKeeping(source, value)) recent.keep(source, value);
     }
-    if (sourceStart > runStart)
-      out.chars(text.substr(runStart, sourceStart - runStart));
+    if (sourceStart > handed)
+      out.chars(text.substr(handed, sourceStart - handed));
     out.value(value);
     afterValue = true;
     runStart = next;
+    handed = next;
+    reached(next);
     // The character right after a value is passed over unexamined.
     i = next + 1;
   }
-  if (runStart < text.size()) out.chars(text.substr(runStart));
+  if (handed < text.size()) out.chars(text.substr(handed));
 }

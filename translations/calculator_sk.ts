@@ -45,6 +45,21 @@
 </translation>
     </message>
     <message>
+        <source>write error</source>
+        <translation>chyba zápisu</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <extracomment>%1 is the program as it was started.</extracomment>
+        <translation>Viac informácií vypíše „%1 --help“.
+</translation>
+    </message>
+    <message>
+        <source>read error</source>
+        <translation>chyba čítania</translation>
+    </message>
+    <message>
         <source>Evaluate calculator expressions exactly and print one result a line.
 
 With EXPRESSIONs, evaluate each argument in turn; with none, read one
@@ -65,6 +80,7 @@ Exit status:
  0  every result is a number (or empty, for an empty expression)
  1  some expression gave &quot;Syntax Error&quot; or &quot;Math Error&quot;
  2  a usage error, or the results could not be read or written
+ 130  interrupted by Ctrl+C (SIGINT)
 
 Full documentation: man calc-eval
 </source>
@@ -89,24 +105,10 @@ Návratový kód:
  0  každý výsledok je číslo (alebo prázdny riadok za prázdny výraz)
  1  niektorý výraz dal „Syntax Error“ alebo „Math Error“
  2  chybné použitie, alebo sa výrazy nedali prečítať či výsledky zapísať
+ 130  prerušené klávesmi Ctrl+C (SIGINT)
 
 Úplná dokumentácia: man calc-eval
 </translation>
-    </message>
-    <message>
-        <source>write error</source>
-        <translation>chyba zápisu</translation>
-    </message>
-    <message>
-        <source>Try &apos;%1 --help&apos; for more information.
-</source>
-        <extracomment>%1 is the program as it was started.</extracomment>
-        <translation>Viac informácií vypíše „%1 --help“.
-</translation>
-    </message>
-    <message>
-        <source>read error</source>
-        <translation>chyba čítania</translation>
     </message>
 </context>
 <context>

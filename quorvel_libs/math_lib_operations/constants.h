@@ -12,6 +12,10 @@ inline constexpr unsigned kQuotientPlaces = 25;
 // A root is rounded at this many places before the cut to kResultPlaces.
 inline constexpr unsigned kRootRoundPlaces = 20;
 
+// Whole numbers of up to this many decimal digits fit a machine word
+// (10^18 < 2^63).
+inline constexpr unsigned kWordDigits = 18;
+
 // log2(10): bits per decimal digit, for sizing MPFR precisions. Rounded up,
 // so that a precision derived from it is never short.
 inline constexpr double kBitsPerDigit = 3.3219280948873627;

@@ -2,6 +2,8 @@
 
 #include <gmpxx.h>
 
+#include <stop_token>
+
 namespace mlo {
 
 // operand!; a negative operand raises GenericFailure.
@@ -11,6 +13,10 @@ mpz_class Factorial(const mpz_class& operand);
 // 1, otherwise the exact power cut toward zero at 15 places (for a negative
 // exponent the cut reciprocal). 0 to a negative power raises GenericFailure.
 mpq_class Power(const mpq_class& base, const mpz_class& exponent);
+// The same; a stop requested through `stop` raises Cancelled between the
+// attempts of a power settled from MPFR bounds.
+mpq_class Power(const mpq_class& base, const mpz_class& exponent,
+                const std::stop_token& stop);
 
 // The degree-th root of the radicand: the radicand itself for degree 1,
 // otherwise the root rounded at 20 places and then cut toward zero at 15.

@@ -59,7 +59,7 @@ mpz_class digitsToInteger(std::string_view digits) {
   digits.remove_prefix(firstNonZero);
   // Past the memory budget: too large to hold.
   if (digits.size() > kMaxWorkDigits) throw GenericFailure("number too long");
-  if (digits.size() <= 18) {
+  if (digits.size() <= kWordDigits) {
     unsigned long value = 0;
     for (char c : digits) value = value * 10 + static_cast<unsigned>(c - '0');
     return mpz_class(value);

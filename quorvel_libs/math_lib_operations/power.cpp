@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "big_float.h"
+#include "math_lib_operations/cancellation.h"
 #include "math_lib_operations/constants.h"
 #include "math_lib_operations/decimal.h"
 #include "math_lib_operations/digit_bound.h"
@@ -94,13 +95,16 @@ std::optional<mpz_class> cutFromDirectedPowers(const mpq_class& base,
 // precision. For a base that is not whole the power is never a whole
 // multiple of 10^-15 at such exponents, so the ends meet once precise enough.
 mpz_class truncatedPowerFromBounds(const mpz_class& num, const mpz_class& den,
-                                   const mpz_class& count, double magnitude) {
+                                   const mpz_class& count, double magnitude,
+                                   const std::stop_token& stop) {
   const mpq_class base(num, den);
   auto precision = static_cast<mpfr_prec_t>(
       (std::max(magnitude, 0.0) + 40) * kBitsPerDigit +
       static_cast<double>(mpz_sizeinbase(count.get_mpz_t(), 2)) + 64);
   for (int attempt = 0; attempt < 4; ++attempt, precision *= 2) {
+    stopIfRequested(stop);
     if (auto cut = cutFromOnePower(base, count, precision)) return *cut;
+    stopIfRequested(stop);
     if (auto cut = cutFromDirectedPowers(base, count, precision)) return *cut;
   }
   throw GenericFailure("power could not be settled");
@@ -122,6 +126,11 @@ mpq_class exactTruncatedPower(const mpz_class& num, const mpz_class& den,
 }  // namespace
 
 mpq_class Power(const mpq_class& base, const mpz_class& exponent) {
+  return Power(base, exponent, std::stop_token());
+}
+
+mpq_class Power(const mpq_class& base, const mpz_class& exponent,
+                const std::stop_token& stop) {
   if (exponent == 0) return 1;
   if (exponent == 1) return base;
   if (base == 0) {
@@ -156,8 +165,9 @@ mpq_class Power(const mpq_class& base, const mpz_class& exponent) {
     // A whole power this large has more digits than the bound allows.
     throw GenericFailure("value too large");
   } else {
-    result = mpq_class(truncatedPowerFromBounds(num, den, count, magnitude),
-                       mpz_class(kResultScale));
+    result = mpq_class(
+        truncatedPowerFromBounds(num, den, count, magnitude, stop),
+        mpz_class(kResultScale));
     result.canonicalize();
   }
   if (negative) result = -result;
