@@ -73,9 +73,9 @@ void LanguageTest::followsTheLanguage_data() {
   QTest::addColumn<QString>("result");
   QTest::addColumn<QStringList>("displayMenu");
   QTest::addColumn<QStringList>("resultMenu");
-  QTest::addColumn<QString>("resultAnnounced");  // of 6*7
+  QTest::addColumn<QString>("resultIs");  // %1 the result
   QTest::addColumn<QString>("noResult");
-  QTest::addColumn<QString>("longResult");  // %1 characters, %2 the start
+  QTest::addColumn<QString>("longResult");   // %1 characters, %2 the start
   QTest::addColumn<QString>("pressAction");  // Qt's own catalogue
 
   const QStringList english{
@@ -90,16 +90,16 @@ void LanguageTest::followsTheLanguage_data() {
                      "again, closes the exponent, key ^"),
   };
   for (const char* lang : {"en_US.UTF-8", "C"}) {
-    QTest::newRow(lang)
-        << QString::fromLatin1(lang) << QLocale::English << english[0]
-        << english.mid(1, 3) << english.mid(4, 3) << QStringLiteral("Display")
-        << QStringLiteral("Result")
-        << QStringList{"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete",
-                       "Select All"}
-        << QStringList{"&Copy", "Select All"} << QStringLiteral("Result: 42")
-        << QStringLiteral("No result")
-        << QStringLiteral("Result: %1 characters, beginning %2")
-        << QStringLiteral("Press");
+    QTest::newRow(lang) << QString::fromLatin1(lang) << QLocale::English
+                        << english[0] << english.mid(1, 3) << english.mid(4, 3)
+                        << QStringLiteral("Display") << QStringLiteral("Result")
+                        << QStringList{"&Undo",  "&Redo",  "Cu&t",      "&Copy",
+                                       "&Paste", "Delete", "Select All"}
+                        << QStringList{"&Copy", "Select All"}
+                        << QStringLiteral("Result: %1")
+                        << QStringLiteral("No result")
+                        << QStringLiteral("Result: %1 characters, beginning %2")
+                        << QStringLiteral("Press");
   }
   QTest::newRow("sk_SK.UTF-8")
       << QStringLiteral("sk_SK.UTF-8") << QLocale::Slovak
@@ -110,10 +110,10 @@ void LanguageTest::followsTheLanguage_data() {
                      "Z posledného čísla urobí základ mocniny; po ďalšom "
                      "stlačení uzavrie exponent, kláves ^"}
       << QStringLiteral("Displej") << QStringLiteral("Výsledok")
-      << QStringList{"&Späť", "&Znova", "&Vystrihnúť", "&Kopírovať",
+      << QStringList{"&Späť",     "&Znova", "&Vystrihnúť",  "&Kopírovať",
                      "&Prilepiť", "Zmazať", "Vybrať všetko"}
       << QStringList{"&Kopírovať", "Vybrať všetko"}
-      << QStringLiteral("Výsledok: 42") << QStringLiteral("Žiadny výsledok")
+      << QStringLiteral("Výsledok: %1") << QStringLiteral("Žiadny výsledok")
       << QStringLiteral("Výsledok: %1 znakov, začiatok %2")
       << QStringLiteral("Stlačiť");
 }
@@ -128,7 +128,7 @@ void LanguageTest::followsTheLanguage() {
   QFETCH(QString, result);
   QFETCH(QStringList, displayMenu);
   QFETCH(QStringList, resultMenu);
-  QFETCH(QString, resultAnnounced);
+  QFETCH(QString, resultIs);
   QFETCH(QString, noResult);
   QFETCH(QString, longResult);
   QFETCH(QString, pressAction);
@@ -156,9 +156,9 @@ void LanguageTest::followsTheLanguage() {
         QAccessible::queryAccessibleInterface(calc.button(buttons[0]))
             ->actionInterface();
     QVERIFY(actions != nullptr);
-    QCOMPARE(actions->localizedActionName(
-                 QAccessibleActionInterface::pressAction()),
-             pressAction);
+    QCOMPARE(
+        actions->localizedActionName(QAccessibleActionInterface::pressAction()),
+        pressAction);
 
     QCOMPARE(contextMenuOf(calc, &calc.display()), displayMenu);
     QCOMPARE(contextMenuOf(calc, &calc.result()), resultMenu);
@@ -168,20 +168,18 @@ void LanguageTest::followsTheLanguage() {
     calc.type("6*7");
     calc.key(Qt::Key_Return);
     QCOMPARE(calc.result().text(), QStringLiteral("42"));
-    QCOMPARE(announced(calc), resultAnnounced);
+    QCOMPARE(announced(calc), resultIs.arg(QStringLiteral("42")));
     calc.key(Qt::Key_Escape);
     QCOMPARE(announced(calc), noResult);
     calc.type("200!");
     calc.key(Qt::Key_Return);
     const QString factorial = calc.result().text();
     QVERIFY(factorial.size() > 200);
-    QCOMPARE(announced(calc), longResult.arg(factorial.size())
-                                  .arg(factorial.left(20)));
+    QCOMPARE(announced(calc),
+             longResult.arg(factorial.size()).arg(factorial.left(20)));
     calc.type("1/0");
     calc.key(Qt::Key_Return);
-    QCOMPARE(announced(calc),
-             QString(resultAnnounced).replace(QStringLiteral("42"),
-                                              QStringLiteral("Math Error")));
+    QCOMPARE(announced(calc), resultIs.arg(QStringLiteral("Math Error")));
   }
   QCOMPARE(QLocale(), before);  // given back with the window's language
 }
@@ -206,9 +204,9 @@ void LanguageTest::helpIsTheSameInEveryLanguage() {
   const Help english = help("en_US.UTF-8");
   QCOMPARE(slovak.name, QStringLiteral("Pomocník"));
   QCOMPARE(english.name, QStringLiteral("Help"));
-  QVERIFY2(slovak.text.startsWith(
-               QStringLiteral("Na používanie tejto kalkulačky")),
-           qPrintable(slovak.text));
+  QVERIFY2(
+      slovak.text.startsWith(QStringLiteral("Na používanie tejto kalkulačky")),
+      qPrintable(slovak.text));
   QCOMPARE(english.text, slovak.text);
   QCOMPARE(slovak.button, QStringLiteral("Zrušiť"));
   QCOMPARE(english.button, slovak.button);

@@ -29,8 +29,8 @@ class ResultView;
 // environment the tests run in.
 class TestWindow {
  public:
-  explicit TestWindow(
-      const QLocale& locale = QLocale(QLocale::English, QLocale::UnitedStates));
+  explicit TestWindow(const QLocale& locale = QLocale(QLocale::English,
+                                                      QLocale::UnitedStates));
   ~TestWindow();
 
   MyApp& window() const { return *window_; }

@@ -160,8 +160,8 @@ QWidget* CalculatorScreen::buildButtonRow(int row) {
     if (entry.row != row) continue;
     layout->addWidget(calculatorButton(
         imagePath(state_, entry.image), entry.width,
-        [this, action = entry.key.action] { press(action); },
-        buttonName(entry), describedWithKey(entry)));
+        [this, action = entry.key.action] { press(action); }, buttonName(entry),
+        describedWithKey(entry)));
   }
   rowWidget->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   return rowWidget;
