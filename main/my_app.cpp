@@ -1,7 +1,6 @@
 #include "main/my_app.h"
 
 #include <QAccessibleWidget>
-#include <QLocale>
 #include <QVBoxLayout>
 
 #include "calculator_screen/widgets/calculator_screen.h"
@@ -26,11 +25,11 @@ MyApp::MyApp(std::ostream& log, QWidget* parent) : QWidget(parent) {
     return true;
   }();
   (void)windowAccessible;
-  // The calculator speaks US English (menus, number formats of the toolkit);
-  // the window title is left to the desktop.
-  setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+  // The window takes the application's locale, the language the program
+  // speaks (LocaleTranslations); the window title is left to the desktop.
   setWindowTitle(QString());
-  setAccessibleName(QStringLiteral("Calculator"));
+  //: The window's name for assistive technology.
+  setAccessibleName(tr("Calculator"));
 
   screen_ = new CalculatorScreen(log, this);
   auto* layout = new QVBoxLayout(this);

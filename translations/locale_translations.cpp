@@ -20,15 +20,17 @@ LocaleTranslations::LocaleTranslations(const QLocale& locale) {
     // "C" and English both mean the source texts.
     if (candidate.language() == QLocale::C ||
         candidate.language() == QLocale::English) {
-      return;
+      break;
     }
     if (own_.load(candidate, kCatalogue, QStringLiteral("_"),
                   kCatalogueFolder)) {
       break;
     }
   }
+  if (!own_.isEmpty()) language_ = QLocale(own_.language()).language();
+  // The language with its main territory: en_US, sk_SK.
+  QLocale::setDefault(QLocale(language_));
   if (own_.isEmpty()) return;
-  language_ = QLocale(own_.language()).language();
   QCoreApplication::installTranslator(&own_);
   // Qt's own texts (standard buttons, context menus of its widgets); the
   // program works without them, only in English there.
@@ -37,4 +39,8 @@ LocaleTranslations::LocaleTranslations(const QLocale& locale) {
                QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QCoreApplication::installTranslator(&qt_);
   }
+}
+
+LocaleTranslations::~LocaleTranslations() {
+  QLocale::setDefault(previousDefault_);
 }

@@ -15,9 +15,15 @@
 // those come from LANGUAGE, then LC_ALL, LC_MESSAGES and LANG, so
 // LANGUAGE=en gives English even in a Slovak session. When none matches, the
 // program stays English.
+//
+// For the same time, the application's default locale (QLocale()) is that
+// language, so widgets and assistive technology (the AT-SPI application
+// locale) report the language the words are in: sk_SK for Slovak, en_US for
+// English. The previous default comes back when this object goes.
 class LocaleTranslations {
  public:
   explicit LocaleTranslations(const QLocale& locale = QLocale::system());
+  ~LocaleTranslations();
   LocaleTranslations(const LocaleTranslations&) = delete;
   LocaleTranslations& operator=(const LocaleTranslations&) = delete;
 
@@ -28,4 +34,5 @@ class LocaleTranslations {
   QTranslator own_;
   QTranslator qt_;
   QLocale::Language language_ = QLocale::English;
+  QLocale previousDefault_;
 };

@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 """The calculator as a screen reader sees it, through the real AT-SPI bus.
 
-Usage: screen_reader_test.py CALCULATOR
+Usage: screen_reader_test.py CALCULATOR [LANG]
 
+Starts the calculator with LANG (en_US.UTF-8 when not given) as the
+session's only language setting and expects its words in that language
+(WORDS); the results, the keys and the help stay the same in every language.
 Runs on a desktop with the accessibility bus up (see
 cmake/private_display.py). Starts the calculator, finds it among the
 desktop's applications, presses buttons through their AT-SPI actions, reads
@@ -19,9 +22,35 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
 FAILURES = []
+
+# What the calculator says, by language: the names of the window, the display,
+# the result line, the buttons and the help dialog, and the result
+# announcements.
+ENGLISH = {
+    "language": "en",
+    "window": "Calculator", "display": "Display", "result": "Result",
+    "two": "Two", "plus": "Plus", "three": "Three", "power": "Power",
+    "equals": "Equals", "clear": "Clear", "help": "Help",
+    "equals description": "Evaluates the expression and shows the result, "
+                          "key Enter",
+    "result is": "Result: {}", "no result": "No result",
+}
+WORDS = {
+    "en": ENGLISH,
+    "C": ENGLISH,
+    "sk": {
+        "language": "sk",
+        "window": "Kalkulačka", "display": "Displej", "result": "Výsledok",
+        "two": "Dva", "plus": "Plus", "three": "Tri", "power": "Mocnina",
+        "equals": "Rovná sa", "clear": "Vymazať", "help": "Pomocník",
+        "equals description": "Vyhodnotí výraz a zobrazí výsledok, "
+                              "kláves Enter",
+        "result is": "Výsledok: {}", "no result": "Žiadny výsledok",
+    },
+}
 
 
 def check(condition, what):
@@ -63,6 +92,27 @@ def text_of(node):
     return Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node))
 
 
+def application_locale(app):
+    """The locale the application reports for its texts (the AT-SPI
+    Application interface's GetLocale, which libatspi does not wrap)."""
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    address = session.call_sync(
+        "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+        GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 10000,
+        None).unpack()[0]
+    bus = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT |
+        Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+    try:
+        reply = bus.call_sync(
+            app.app.bus_name, app.path, "org.a11y.atspi.Application",
+            "GetLocale", GLib.Variant("(u)", (Atspi.LocaleType.MESSAGES,)),
+            GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 10000, None)
+        return reply.unpack()[0]
+    finally:
+        bus.close_sync(None)
+
+
 def press(root, name):
     button = find(root, name, Atspi.Role.PUSH_BUTTON)
     check(button is not None, f"button {name!r} is on the bus")
@@ -79,6 +129,9 @@ def press(root, name):
 
 def main():
     calculator = sys.argv[1]
+    lang = sys.argv[2] if len(sys.argv) > 2 else "en_US.UTF-8"
+    words = WORDS[lang.split("_")[0].split(".")[0]]
+    print(f"LANG={lang}", flush=True)
     heard = []
 
     def on_event(event):
@@ -96,7 +149,11 @@ def main():
     for kind in kinds:
         listener.register(kind)
 
-    env = dict(os.environ, QT_QPA_PLATFORM="xcb")
+    # LANG alone chooses the language, as in a session that sets nothing
+    # else.
+    env = {name: value for name, value in os.environ.items()
+           if name not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES")}
+    env.update(QT_QPA_PLATFORM="xcb", LANG=lang)
     program = subprocess.Popen([calculator], env=env,
                                stdout=subprocess.DEVNULL)
     try:
@@ -104,19 +161,25 @@ def main():
         window = None
 
         def window_found():
-            nonlocal window
+            nonlocal window, application
             for i in range(desktop.get_child_count()):
                 app = desktop.get_child_at_index(i)
                 if app is not None and app.get_process_id() == program.pid:
-                    window = find(app, "Calculator")
+                    window = find(app, words["window"])
+                    application = app
             return window is not None
 
-        check(pump(30, window_found), "the window 'Calculator' is on the bus")
+        application = None
+        check(pump(30, window_found),
+              f"the window {words['window']!r} is on the bus")
         if window is None:
             return 1
+        locale = application_locale(application)
+        check(locale.split("_")[0] == words["language"],
+              f"the application's locale is the language's ({locale!r})")
 
-        display = find(window, "Display")
-        result = find(window, "Result")
+        display = find(window, words["display"])
+        result = find(window, words["result"])
         check(display is not None and result is not None,
               "the display field and the result line are on the bus")
         if display is None or result is None:
@@ -131,37 +194,44 @@ def main():
                                     Atspi.Role.TEXT),
               f"the result line is static text ({result.get_role_name()})")
 
-        for name in ("Two", "Plus", "Three", "Power", "Two", "Power"):
-            press(window, name)
+        for name in ("two", "plus", "three", "power", "two", "power"):
+            press(window, words[name])
         check(pump(10, lambda: text_of(display) == "2+3²"),
               f"the display reads '2+3²' ({text_of(display)!r})")
         check(text_of(result) == "", "the result line is empty before '='")
 
+        equals = find(window, words["equals"], Atspi.Role.PUSH_BUTTON)
+        check(equals is not None and equals.get_description() ==
+              words["equals description"],
+              f"'=' is described with its key "
+              f"({equals and equals.get_description()!r})")
+
         heard.clear()
-        press(window, "Equals")
-        announced = ("object:state-changed:showing", "Result: 11",
-                     Atspi.Role.NOTIFICATION)
-        inserted = ("object:text-changed:insert", "Result", "11")
+        press(window, words["equals"])
+        announced = ("object:state-changed:showing",
+                     words["result is"].format("11"), Atspi.Role.NOTIFICATION)
+        inserted = ("object:text-changed:insert", words["result"], "11")
         check(pump(10, lambda: inserted in heard and announced in heard),
               f"after '=' the result is heard ({heard})")
         check(text_of(result) == "11",
               f"the result line reads '11' ({text_of(result)!r})")
 
         heard.clear()
-        press(window, "Clear")
-        check(pump(10, lambda: ("object:state-changed:showing", "No result",
+        press(window, words["clear"])
+        check(pump(10, lambda: ("object:state-changed:showing",
+                                words["no result"],
                                 Atspi.Role.NOTIFICATION) in heard),
               f"after C the cleared result is heard ({heard})")
         check(text_of(display) == "" and text_of(result) == "",
               "C empties the display and the result line")
 
         # The help is a modal dialog with its text and its button.
-        press(window, "Help")
+        press(window, words["help"])
         dialog = None
 
         def dialog_found():
             nonlocal dialog
-            dialog = find(window, "Help", Atspi.Role.DIALOG)
+            dialog = find(window, words["help"], Atspi.Role.DIALOG)
             return dialog is not None
 
         check(pump(10, dialog_found), "the help is a dialog")
@@ -170,7 +240,9 @@ def main():
                   "the help dialog is modal")
             labels = [node.get_name() for node in descendants(dialog)
                       if node.get_role() == Atspi.Role.LABEL]
+            # The same Slovak paragraph in every language.
             check(any(label.startswith("Na používanie tejto kalkulačky")
+                      and label.endswith("presnosťou na 10 desatinných miest.")
                       for label in labels), "the help text is readable")
             press(dialog, "Zrušiť")
             check(pump(10, lambda: not dialog.get_state_set().contains(

@@ -8,7 +8,8 @@
 #include "calculator_screen/widgets/result_view.h"
 #include "main/my_app.h"
 
-TestWindow::TestWindow() : window_(std::make_unique<MyApp>(log_)) {
+TestWindow::TestWindow(const QLocale& locale)
+    : translations_(locale), window_(std::make_unique<MyApp>(log_)) {
   requestWindowSize(*window_);
   window_->show();
   window_->activateWindow();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -8,6 +9,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "translations/locale_translations.h"
 
 class CalculatorScreen;
 class CalculatorScreenState;
@@ -19,9 +22,15 @@ class ResultView;
 // shown and active, driven through its window like a user would (mouse
 // clicks at a widget's position, key presses to the window), with the
 // segment lines collected instead of printed.
+//
+// The window speaks the language that `locale` chooses, as the program's
+// main chooses it from the session's (LocaleTranslations, installed for the
+// window's lifetime): English unless a test asks for another, whatever the
+// environment the tests run in.
 class TestWindow {
  public:
-  TestWindow();
+  explicit TestWindow(const QLocale& locale = QLocale(QLocale::English,
+                                                      QLocale::UnitedStates));
   ~TestWindow();
 
   MyApp& window() const { return *window_; }
@@ -48,5 +57,6 @@ class TestWindow {
 
  private:
   std::ostringstream log_;
+  LocaleTranslations translations_;
   std::unique_ptr<MyApp> window_;
 };

@@ -13,6 +13,8 @@ struct ButtonEntry {
   int row;            // 1 to 5: the grid, top to bottom; 0: the display panel
   const char* image;  // file name in the image directory
   int width;
+  // English source texts, translated in the context "ButtonTable" (see
+  // buttonName and describedWithKey).
   const char* name;         // accessible name
   const char* description;  // accessible description, without the key
   const ButtonKey& key;     // Command::Help for the help button
@@ -22,5 +24,9 @@ struct ButtonEntry {
 // row by row, left to right in each row (the order of kButtonKeys).
 extern const std::array<ButtonEntry, 24> kButtonTable;
 
-// The accessible description with the button's key: "…, key ^".
+// The accessible name in the program's language: "Seven".
+QString buttonName(const ButtonEntry& entry);
+
+// The accessible description with the button's key, in the program's
+// language: "…, key ^". The key itself is the same in every language.
 QString describedWithKey(const ButtonEntry& entry);

@@ -44,11 +44,16 @@ const ButtonEntry& helpEntry() {
 // its length and beginning.
 QString resultAnnouncement(const QString& result) {
   constexpr qsizetype kSpokenLength = 200;
-  if (result.isEmpty()) return QStringLiteral("No result");
+  //: Announced when C empties the result line.
+  if (result.isEmpty()) return CalculatorScreen::tr("No result");
+  //: Announced after "=": %1 is the result exactly as shown ("42", "0.5",
+  //: "Syntax Error"), never translated.
   if (result.size() <= kSpokenLength)
-    return QStringLiteral("Result: %1").arg(result);
-  return QStringLiteral("Result: %1 characters, beginning %2")
-      .arg(result.size())
+    return CalculatorScreen::tr("Result: %1").arg(result);
+  //: Announced for a very long result: its length in characters (%n) and its
+  //: first characters (%1), exactly as shown.
+  return CalculatorScreen::tr("Result: %n characters, beginning %1", nullptr,
+                              static_cast<int>(result.size()))
       .arg(result.left(20));
 }
 
@@ -104,7 +109,7 @@ QWidget* CalculatorScreen::buildContent() {
   auto* info = new ImageButton(imagePath(state_, help.image), infoLook);
   info->setObjectName(QStringLiteral("help"));
   info->setFixedSize(infoLook.preferredSize);
-  info->setAccessibleName(QString::fromUtf8(help.name));
+  info->setAccessibleName(buttonName(help));
   info->setAccessibleDescription(describedWithKey(help));
   connect(info, &QAbstractButton::clicked, this, &CalculatorScreen::openHelp);
 
@@ -155,8 +160,8 @@ QWidget* CalculatorScreen::buildButtonRow(int row) {
     if (entry.row != row) continue;
     layout->addWidget(calculatorButton(
         imagePath(state_, entry.image), entry.width,
-        [this, action = entry.key.action] { press(action); },
-        QString::fromUtf8(entry.name), describedWithKey(entry)));
+        [this, action = entry.key.action] { press(action); }, buttonName(entry),
+        describedWithKey(entry)));
   }
   rowWidget->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   return rowWidget;

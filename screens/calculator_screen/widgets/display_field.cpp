@@ -35,8 +35,9 @@ DisplayField::DisplayField(QWidget* parent)
   setAttribute(Qt::WA_InputMethodEnabled, false);  // keys arrive as key events
   setAttribute(Qt::WA_OpaquePaintEvent);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-  setAccessibleName(QStringLiteral("Display"));
-  setAccessibleDescription(QStringLiteral("The entered expression"));
+  //: The calculator's display field, where the expression is entered.
+  setAccessibleName(tr("Display"));
+  setAccessibleDescription(tr("The entered expression"));
 }
 
 void DisplayField::setInput(Input input) { input_ = std::move(input); }

@@ -47,7 +47,9 @@ QString HelpDialog::helpText() {
 
 HelpDialog::HelpDialog(QWidget* parent) : QFrame(parent) {
   setPalette(whiteText(palette()));
-  setAccessibleName(QStringLiteral("Help"));
+  //: The name of the help dialog (its text and its button are always
+  //: Slovak and are not translated).
+  setAccessibleName(tr("Help"));
 
   text_ = new QLabel(helpText(), this);
   text_->setWordWrap(true);

@@ -38,8 +38,9 @@ ResultView::ResultView(QWidget* parent)
   viewport()->setAutoFillBackground(false);
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   viewport()->setCursor(Qt::IBeamCursor);
-  setAccessibleName(QStringLiteral("Result"));
-  setAccessibleDescription(QStringLiteral("The result of the last evaluation"));
+  //: The line that shows the result of "=".
+  setAccessibleName(tr("Result"));
+  setAccessibleDescription(tr("The result of the last evaluation"));
 }
 
 void ResultView::setText(const QString& text) {

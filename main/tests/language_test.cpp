@@ -1,0 +1,216 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Calculator contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The window in the user's language: with the language a session's LANG
+// chooses, the names assistive technology reads, the context menus, the
+// result announcements and Qt's own texts are Slovak or English, while the
+// help text, "Zrušiť", the keys and the results stay as they are.
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+
+#include "calculator_screen/widgets/calculator_screen.h"
+#include "calculator_screen/widgets/display_field.h"
+#include "calculator_screen/widgets/help_dialog.h"
+#include "calculator_screen/widgets/result_announcer.h"
+#include "calculator_screen/widgets/result_view.h"
+#include "main/my_app.h"
+#include "main/tests/test_window.h"
+
+namespace {
+
+QString accessibleText(QObject* object, QAccessible::Text text) {
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+  return face == nullptr ? QString() : face->text(text);
+}
+
+// The menu a right click on `widget` opens, as its item texts; the menu is
+// closed again.
+QStringList contextMenuOf(const TestWindow& calc, QWidget* widget) {
+  QTest::mouseClick(calc.window().windowHandle(), Qt::RightButton,
+                    Qt::NoModifier,
+                    widget->mapTo(&calc.window(), widget->rect().center()));
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (menu == nullptr) return {QStringLiteral("(no menu opened)")};
+  QStringList texts;
+  for (const QAction* action : menu->actions())
+    if (!action->isSeparator()) texts << action->text();
+  menu->close();
+  return texts;
+}
+
+QString announced(const TestWindow& calc) {
+  return accessibleText(calc.screen().findChild<ResultAnnouncer*>(),
+                        QAccessible::Name);
+}
+
+}  // namespace
+
+class LanguageTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void followsTheLanguage_data();
+  void followsTheLanguage();
+  void helpIsTheSameInEveryLanguage();
+};
+
+void LanguageTest::followsTheLanguage_data() {
+  QTest::addColumn<QString>("lang");  // as the session's LANG gives it
+  QTest::addColumn<QLocale::Language>("language");
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<QStringList>("buttons");  // Seven, Clear, Power
+  QTest::addColumn<QStringList>("descriptions");
+  QTest::addColumn<QString>("display");
+  QTest::addColumn<QString>("result");
+  QTest::addColumn<QStringList>("displayMenu");
+  QTest::addColumn<QStringList>("resultMenu");
+  QTest::addColumn<QString>("resultIs");  // %1 the result
+  QTest::addColumn<QString>("noResult");
+  QTest::addColumn<QString>("longResult");   // %1 characters, %2 the start
+  QTest::addColumn<QString>("pressAction");  // Qt's own catalogue
+
+  const QStringList english{
+      QStringLiteral("Calculator"),
+      QStringLiteral("Seven"),
+      QStringLiteral("Clear"),
+      QStringLiteral("Power"),
+      QStringLiteral("Enters the digit 7, key 7"),
+      QStringLiteral("Clears the expression, the display and the result, key "
+                     "Escape"),
+      QStringLiteral("Makes the last number the base of a power; pressed "
+                     "again, closes the exponent, key ^"),
+  };
+  for (const char* lang : {"en_US.UTF-8", "C"}) {
+    QTest::newRow(lang) << QString::fromLatin1(lang) << QLocale::English
+                        << english[0] << english.mid(1, 3) << english.mid(4, 3)
+                        << QStringLiteral("Display") << QStringLiteral("Result")
+                        << QStringList{"&Undo",  "&Redo",  "Cu&t",      "&Copy",
+                                       "&Paste", "Delete", "Select All"}
+                        << QStringList{"&Copy", "Select All"}
+                        << QStringLiteral("Result: %1")
+                        << QStringLiteral("No result")
+                        << QStringLiteral("Result: %1 characters, beginning %2")
+                        << QStringLiteral("Press");
+  }
+  QTest::newRow("sk_SK.UTF-8")
+      << QStringLiteral("sk_SK.UTF-8") << QLocale::Slovak
+      << QStringLiteral("Kalkulačka")
+      << QStringList{"Sedem", "Vymazať", "Mocnina"}
+      << QStringList{"Zadá číslicu 7, kláves 7",
+                     "Vymaže výraz, displej aj výsledok, kláves Escape",
+                     "Z posledného čísla urobí základ mocniny; po ďalšom "
+                     "stlačení uzavrie exponent, kláves ^"}
+      << QStringLiteral("Displej") << QStringLiteral("Výsledok")
+      << QStringList{"&Späť",     "&Znova", "&Vystrihnúť",  "&Kopírovať",
+                     "&Prilepiť", "Zmazať", "Vybrať všetko"}
+      << QStringList{"&Kopírovať", "Vybrať všetko"}
+      << QStringLiteral("Výsledok: %1") << QStringLiteral("Žiadny výsledok")
+      << QStringLiteral("Výsledok: %1 znakov, začiatok %2")
+      << QStringLiteral("Stlačiť");
+}
+
+void LanguageTest::followsTheLanguage() {
+  QFETCH(QString, lang);
+  QFETCH(QLocale::Language, language);
+  QFETCH(QString, window);
+  QFETCH(QStringList, buttons);
+  QFETCH(QStringList, descriptions);
+  QFETCH(QString, display);
+  QFETCH(QString, result);
+  QFETCH(QStringList, displayMenu);
+  QFETCH(QStringList, resultMenu);
+  QFETCH(QString, resultIs);
+  QFETCH(QString, noResult);
+  QFETCH(QString, longResult);
+  QFETCH(QString, pressAction);
+
+  const QLocale before;
+  {
+    TestWindow calc{QLocale(lang)};
+    // The application's locale, which assistive technology reads as the
+    // language of the application's texts.
+    QCOMPARE(QLocale().language(), language);
+    QCOMPARE(calc.window().locale().language(), language);
+
+    QCOMPARE(accessibleText(&calc.window(), QAccessible::Name), window);
+    for (int i = 0; i < buttons.size(); ++i) {
+      QAbstractButton* button = calc.button(buttons[i]);
+      QVERIFY2(button != nullptr, qPrintable(buttons[i]));
+      QCOMPARE(accessibleText(button, QAccessible::Description),
+               descriptions[i]);
+    }
+    QCOMPARE(accessibleText(&calc.display(), QAccessible::Name), display);
+    QCOMPARE(accessibleText(&calc.result(), QAccessible::Name), result);
+
+    // Qt's own words for what our buttons do.
+    QAccessibleActionInterface* actions =
+        QAccessible::queryAccessibleInterface(calc.button(buttons[0]))
+            ->actionInterface();
+    QVERIFY(actions != nullptr);
+    QCOMPARE(
+        actions->localizedActionName(QAccessibleActionInterface::pressAction()),
+        pressAction);
+
+    QCOMPARE(contextMenuOf(calc, &calc.display()), displayMenu);
+    QCOMPARE(contextMenuOf(calc, &calc.result()), resultMenu);
+
+    // The keys are the same keys in every language, and the results the
+    // same results.
+    calc.type("6*7");
+    calc.key(Qt::Key_Return);
+    QCOMPARE(calc.result().text(), QStringLiteral("42"));
+    QCOMPARE(announced(calc), resultIs.arg(QStringLiteral("42")));
+    calc.key(Qt::Key_Escape);
+    QCOMPARE(announced(calc), noResult);
+    calc.type("200!");
+    calc.key(Qt::Key_Return);
+    const QString factorial = calc.result().text();
+    QVERIFY(factorial.size() > 200);
+    QCOMPARE(announced(calc),
+             longResult.arg(factorial.size()).arg(factorial.left(20)));
+    calc.type("1/0");
+    calc.key(Qt::Key_Return);
+    QCOMPARE(announced(calc), resultIs.arg(QStringLiteral("Math Error")));
+  }
+  QCOMPARE(QLocale(), before);  // given back with the window's language
+}
+
+void LanguageTest::helpIsTheSameInEveryLanguage() {
+  struct Help {
+    QString name;
+    QString text;
+    QString button;
+  };
+  const auto help = [](const char* lang) {
+    TestWindow calc{QLocale(QString::fromLatin1(lang))};
+    calc.key(Qt::Key_Tab);  // into the window, as a keyboard user does
+    calc.key(Qt::Key_F1);
+    auto* dialog = calc.screen().findChild<HelpDialog*>();
+    if (dialog == nullptr) qFatal("F1 opened no help");
+    return Help{accessibleText(dialog, QAccessible::Name),
+                accessibleText(dialog->textLabel(), QAccessible::Name),
+                accessibleText(dialog->cancelButton(), QAccessible::Name)};
+  };
+  const Help slovak = help("sk_SK.UTF-8");
+  const Help english = help("en_US.UTF-8");
+  QCOMPARE(slovak.name, QStringLiteral("Pomocník"));
+  QCOMPARE(english.name, QStringLiteral("Help"));
+  QVERIFY2(
+      slovak.text.startsWith(QStringLiteral("Na používanie tejto kalkulačky")),
+      qPrintable(slovak.text));
+  QCOMPARE(english.text, slovak.text);
+  QCOMPARE(slovak.button, QStringLiteral("Zrušiť"));
+  QCOMPARE(english.button, slovak.button);
+}
+
+QTEST_MAIN(LanguageTest)
+#include "language_test.moc"
