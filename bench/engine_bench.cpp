@@ -111,11 +111,8 @@ void cancellationLatency(benchmark::State& state, const std::string& text) {
     Parser::FoldedShare folded{0};
     Clock::time_point returned;
     std::jthread worker([&] {
-      try {
-        benchmark::DoNotOptimize(
-            Parser::CalculateWithStop(text, stop.get_token(), &folded));
-      } catch (const Parser::Cancelled&) {
-      }
+      benchmark::DoNotOptimize(
+          Parser::CalculateWithStop(text, stop.get_token(), &folded));
       returned = Clock::now();
     });
     while (folded.load() == 0) std::this_thread::yield();

@@ -27,6 +27,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <mutex>
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <string_view>
@@ -55,14 +56,16 @@ std::string translated(const char* text) {
 void printHelp(std::ostream& out) {
   //: %1 is the program's name. OPTION and EXPRESSION name what stands there
   //: and may be translated, as in the text below.
-  out << QCoreApplication::translate("calc-eval",
-             "Usage: %1 [OPTION]... [--] [EXPRESSION]...\n")
+  out << QCoreApplication::translate(
+             "calc-eval", "Usage: %1 [OPTION]... [--] [EXPRESSION]...\n")
              .arg(QLatin1StringView(kProgram))
              .toStdString()
       //: The option names, the notation (pow, root, the operators) and the
       //: failure texts "Syntax Error" and "Math Error" are what the program
       //: reads and prints: they stay as they are.
-      << translated(QT_TRANSLATE_NOOP("calc-eval", R"(Evaluate calculator expressions exactly and print one result a line.
+      << translated(QT_TRANSLATE_NOOP(
+             "calc-eval",
+             R"(Evaluate calculator expressions exactly and print one result a line.
 
 With EXPRESSIONs, evaluate each argument in turn; with none, read one
 expression a line from standard input and print each result as soon as it
@@ -112,7 +115,7 @@ std::string withoutBlanks(std::string_view text) {
 // Turns Ctrl+C into a stop request for the evaluations. SIGINT is blocked
 // in every thread and taken by a thread of its own with sigwait, so nothing
 // runs in a signal handler. After an interrupt the main thread gets a moment
-// to leave through Parser::Cancelled; a program waiting for input, or inside
+// to leave on its own; a program waiting for input, or inside
 // one long GMP operation, is ended from here with the same status. A program
 // started with SIGINT ignored (a background job of a script) keeps ignoring
 // it.
@@ -126,9 +129,8 @@ class InterruptWatcher {
     sigemptyset(&interrupt);
     sigaddset(&interrupt, SIGINT);
     pthread_sigmask(SIG_BLOCK, &interrupt, nullptr);
-    thread_ = std::jthread([this](std::stop_token finished) {
-      watch(std::move(finished));
-    });
+    thread_ = std::jthread(
+        [this](std::stop_token finished) { watch(std::move(finished)); });
   }
 
   ~InterruptWatcher() {
@@ -166,18 +168,20 @@ class InterruptWatcher {
   std::jthread thread_;
 };
 
-// Evaluates expressions one by one and remembers whether any failed. An
-// interrupt raises Parser::Cancelled out of evaluate.
+// Evaluates expressions one by one and remembers whether any failed; after
+// an interrupt, evaluate prints nothing and returns false.
 class Evaluator {
  public:
   Evaluator(std::ostream& out, std::stop_token stop)
       : out_(out), stop_(std::move(stop)) {}
 
-  void evaluate(std::string_view expression) {
-    const std::string result =
+  bool evaluate(std::string_view expression) {
+    const std::optional<std::string> result =
         Parser::CalculateWithStop(withoutBlanks(expression), stop_);
-    if (notation::isFailureText(result)) failed_ = true;
-    out_ << result << '\n';
+    if (!result) return false;
+    if (notation::isFailureText(*result)) failed_ = true;
+    out_ << *result << '\n';
+    return true;
   }
 
   int status() const {
@@ -196,7 +200,8 @@ bool flushed() {
   std::cout.flush();
   if (std::cout) return true;
   std::cerr << kProgram << ": "
-            << translated(QT_TRANSLATE_NOOP("calc-eval", "write error")) << '\n';
+            << translated(QT_TRANSLATE_NOOP("calc-eval", "write error"))
+            << '\n';
   return false;
 }
 
@@ -231,23 +236,20 @@ int main(int argc, char** argv) {
 
   const InterruptWatcher interrupts;
   Evaluator evaluator(std::cout, interrupts.token());
-  try {
-    // Each result is flushed as soon as it is printed, so an interrupt loses
-    // none of those before it.
-    if (optind < argc) {
-      for (int i = optind; i < argc; ++i) {
-        evaluator.evaluate(argv[i]);
-        if (!flushed()) return kTrouble;
-      }
-      return evaluator.status();
-    }
-    std::string line;
-    while (std::getline(std::cin, line)) {
-      evaluator.evaluate(line);
+  // Each result is flushed as soon as it is printed, so an interrupt loses
+  // none of those before it.
+  if (optind < argc) {
+    for (int i = optind; i < argc; ++i) {
+      if (!evaluator.evaluate(argv[i]))
+        return flushed() ? kInterrupted : kTrouble;
       if (!flushed()) return kTrouble;
     }
-  } catch (const Parser::Cancelled&) {
-    return flushed() ? kInterrupted : kTrouble;
+    return evaluator.status();
+  }
+  std::string line;
+  while (std::getline(std::cin, line)) {
+    if (!evaluator.evaluate(line)) return flushed() ? kInterrupted : kTrouble;
+    if (!flushed()) return kTrouble;
   }
   if (std::cin.bad()) {
     std::cerr << kProgram << ": "

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <atomic>
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <string_view>
-
-#include "math_lib_operations/cancellation.h"
 
 class PieceSink;  // the engine's own stages, in pieces.h
 
@@ -14,10 +13,6 @@ class PieceSink;  // the engine's own stages, in pieces.h
 // once.
 class Parser {
  public:
-  // What an evaluation raises when its stop was requested: not a failure and
-  // not a result (std::exception, never mlo::GenericFailure).
-  using Cancelled = mlo::Cancelled;
-
   // How far an evaluation has got: the share of the text already folded,
   // from 0 to 1. The evaluating thread stores it, relaxed; any thread may
   // read it.
@@ -29,16 +24,16 @@ class Parser {
   static std::string Calculate(std::string_view text);
 
   // The same result, for an evaluation that can be stopped. Once a stop is
-  // requested through `stop`, it raises Cancelled instead of returning,
+  // requested through `stop`, it returns no result (std::nullopt) instead,
   // within the fold step in progress (a single GMP operation at most, such
   // as one factorial, one power or one division of a huge value). A stop
-  // requested before the call raises Cancelled at once. A token that never
-  // fires changes no result. When `folded` is given, it follows the share of
+  // requested before the call returns at once. A token that never fires
+  // changes no result. When `folded` is given, it follows the share of
   // the text folded, from 0 to 1. (A name of its own, so that
   // &Parser::Calculate stays one function that callers can pass around.)
-  static std::string CalculateWithStop(std::string_view text,
-                                       std::stop_token stop,
-                                       FoldedShare* folded = nullptr);
+  static std::optional<std::string> CalculateWithStop(
+      std::string_view text, std::stop_token stop,
+      FoldedShare* folded = nullptr);
 
  private:
   friend struct ParserStages;  // lets the tests drive the stage on its own
@@ -46,7 +41,8 @@ class Parser {
   // Replaces every power, root and factorial by its value, handing the text
   // on as the scan goes: each value is computed when the scan reaches it.
   // Long runs of characters go on in pieces, so that a requested stop raises
-  // Cancelled between them and `folded` moves on.
+  // mlo::Cancelled between them (CalculateWithStop turns it into no result)
+  // and `folded` moves on.
   static void SolveUnaryOps(std::string_view text, PieceSink& out,
                             const std::stop_token& stop = {},
                             FoldedShare* folded = nullptr);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <thread>
@@ -70,7 +71,7 @@ TEST(Cancellation, AStopRequestedBeforehandCancelsEveryText) {
   std::stop_source stop;
   stop.request_stop();
   for (const std::string& text : kTexts) {
-    EXPECT_THROW(Parser::CalculateWithStop(text, stop.get_token()), Parser::Cancelled)
+    EXPECT_EQ(Parser::CalculateWithStop(text, stop.get_token()), std::nullopt)
         << "[" << text << "]";
     // Nothing is left behind for the next evaluation.
     EXPECT_EQ(Parser::CalculateWithStop(text, std::stop_token()),
@@ -81,39 +82,20 @@ TEST(Cancellation, AStopRequestedBeforehandCancelsEveryText) {
 TEST(Cancellation, AStopDuringAnEvaluationEndsIt) {
   std::stop_source stop;
   Parser::FoldedShare folded{0};
-  bool cancelled = false;
-  std::string result;
+  std::optional<std::string> result = "not run";
   std::jthread evaluation([&] {
-    try {
-      result = Parser::CalculateWithStop(longText(), stop.get_token(), &folded);
-    } catch (const Parser::Cancelled&) {
-      cancelled = true;
-    }
+    result = Parser::CalculateWithStop(longText(), stop.get_token(), &folded);
   });
   // Once the fold has moved, the evaluation is well under way.
   while (folded.load() == 0) std::this_thread::yield();
   stop.request_stop();
   evaluation.join();
-  EXPECT_TRUE(cancelled) << result;
+  EXPECT_EQ(result, std::nullopt) << *result;
   EXPECT_LT(folded.load(), 1.0f);
   // The next evaluation gives its normal result.
   EXPECT_EQ(Parser::Calculate("200000!%7+1/3"),
-            Parser::CalculateWithStop("200000!%7+1/3", std::stop_source().get_token()));
-}
-
-TEST(Cancellation, IsNoFailure) {
-  // Cancelled is neither a result text nor the engine's failure type, so a
-  // caller that maps failures cannot mistake it for "Math Error".
-  std::stop_source stop;
-  stop.request_stop();
-  try {
-    Parser::CalculateWithStop("1/0", stop.get_token());
-    FAIL() << "no exception";
-  } catch (const std::runtime_error&) {
-    FAIL() << "a failure type";
-  } catch (const Parser::Cancelled&) {
-    SUCCEED();
-  }
+            Parser::CalculateWithStop("200000!%7+1/3",
+                                      std::stop_source().get_token()));
 }
 
 }  // namespace
