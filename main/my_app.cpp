@@ -1,6 +1,7 @@
 #include "main/my_app.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QLocale>
 #include <QVBoxLayout>
 
@@ -26,11 +27,13 @@ MyApp::MyApp(std::ostream& log, QWidget* parent) : QWidget(parent) {
     return true;
   }();
   (void)windowAccessible;
-  // The calculator speaks US English (menus, number formats of the toolkit);
-  // the window title is left to the desktop.
+  // The calculator speaks US English (menus, number formats of the toolkit).
+  // The window title is the program's name for people, as its desktop entry
+  // gives it; window lists and a screen reader's title command read it.
   setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-  setWindowTitle(QString());
-  setAccessibleName(QStringLiteral("Calculator"));
+  //: The window title: the program's name as the desktop entry's Name.
+  setWindowTitle(QCoreApplication::translate("MyApp", "Quorvel Calculator"));
+  setAccessibleName(windowTitle());
 
   screen_ = new CalculatorScreen(log, this);
   auto* layout = new QVBoxLayout(this);

@@ -105,7 +105,7 @@ void AccessibilityTest::windowIsNamed() {
   QAccessibleInterface* window =
       QAccessible::queryAccessibleInterface(&calc.window());
   QCOMPARE(window->role(), QAccessible::Window);
-  QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Calculator"));
+  QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Quorvel Calculator"));
 }
 
 void AccessibilityTest::displayFieldIsReadOnlyText() {

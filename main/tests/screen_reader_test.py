@@ -108,7 +108,7 @@ def main():
             for i in range(desktop.get_child_count()):
                 app = desktop.get_child_at_index(i)
                 if app is not None and app.get_process_id() == program.pid:
-                    window = find(app, "Calculator")
+                    window = find(app, "Quorvel Calculator")
             return window is not None
 
         check(pump(30, window_found), "the window 'Calculator' is on the bus")
