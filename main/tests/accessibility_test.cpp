@@ -172,17 +172,22 @@ void AccessibilityTest::helpIsAModalDialog() {
   QVERIFY(dialog->state().modal);
   QCOMPARE(dialog->text(QAccessible::Name), QStringLiteral("Help"));
 
-  QString shownText;
+  // The help text is a read-only text object with the focus; Tab goes on to
+  // Zrušiť.
+  QAccessibleInterface* text = nullptr;
   QAccessibleInterface* cancel = nullptr;
   for (int i = 0; i < dialog->childCount(); ++i) {
     QAccessibleInterface* child = dialog->child(i);
-    if (child->role() == QAccessible::StaticText)
-      shownText = child->text(QAccessible::Name);
+    if (child->role() == QAccessible::EditableText) text = child;
     if (child->role() == QAccessible::Button) cancel = child;
   }
-  QCOMPARE(shownText, HelpDialog::helpText());
+  QVERIFY(text != nullptr);
+  QCOMPARE(text->textInterface()->text(0, -1), HelpDialog::helpText());
+  QVERIFY(text->state().readOnly);
+  QVERIFY(text->state().focused);
   QVERIFY(cancel != nullptr);
   QCOMPARE(cancel->text(QAccessible::Name), QStringLiteral("Zrušiť"));
+  calc.key(Qt::Key_Tab);
   QVERIFY(cancel->state().focused);
   cancel->actionInterface()->doAction(
       QAccessibleActionInterface::pressAction());

@@ -168,10 +168,10 @@ def main():
         if dialog is not None:
             check(dialog.get_state_set().contains(Atspi.StateType.MODAL),
                   "the help dialog is modal")
-            labels = [node.get_name() for node in descendants(dialog)
-                      if node.get_role() == Atspi.Role.LABEL]
-            check(any(label.startswith("Na používanie tejto kalkulačky")
-                      for label in labels), "the help text is readable")
+            texts = [text_of(node) for node in descendants(dialog)
+                     if node.get_role() in (Atspi.Role.TEXT, Atspi.Role.ENTRY)]
+            check(any(text.startswith("Na používanie tejto kalkulačky")
+                      for text in texts), "the help text is readable")
             press(dialog, "Zrušiť")
             check(pump(10, lambda: not dialog.get_state_set().contains(
                 Atspi.StateType.SHOWING)), "Zrušiť closes the help")
