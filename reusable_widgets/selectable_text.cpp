@@ -73,12 +73,15 @@ QString SelectableText::selectedText() const {
 void SelectableText::setSelection(qsizetype anchor, qsizetype cursor) {
   const qsizetype start = selectionStart();
   const qsizetype end = selectionEnd();
+  const bool hadSelection = hasSelection();
   const qsizetype oldCursor = cursor_;
   anchor_ = std::clamp<qsizetype>(anchor, 0, text().size());
   cursor_ = std::clamp<qsizetype>(cursor, 0, text().size());
   showSelection();
+  // An empty selection that moves with the caret is no selection change.
   const bool selectionChanged =
-      start != selectionStart() || end != selectionEnd();
+      (hadSelection || hasSelection()) &&
+      (start != selectionStart() || end != selectionEnd());
   if (selectionChanged || oldCursor != cursor_)
     announceSelection(selectionChanged);
 }
