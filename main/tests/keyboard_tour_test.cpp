@@ -152,6 +152,8 @@ void KeyboardTourTest::resultLineSelectsByKeyboard() {
   calc.key(Qt::Key_Tab);
   calc.type("12*12");
   calc.key(Qt::Key_Return);
+  calc.key(Qt::Key_A, Qt::ControlModifier);  // selected in the display too
+  QVERIFY(calc.display().hasSelection());
   calc.key(Qt::Key_Tab);
   QCOMPARE(focusName(calc), QStringLiteral("Result"));
   ResultView& result = calc.result();

@@ -185,7 +185,9 @@ bool CalculatorScreen::keyPressed(const QKeyEvent& event) {
     press(button->action);
     return true;
   }
-  if (event.matches(QKeySequence::Copy) && !display_->hasSelection()) {
+  // The display's selection is copied only while the display has the focus.
+  if (event.matches(QKeySequence::Copy) &&
+      !(display_->hasSelection() && display_->hasFocus())) {
     copyResult();
     return true;
   }

@@ -56,8 +56,9 @@ class CalculatorScreen : public QWidget, private DisplayHooks {
   void press(const Action& action);
   void refresh();
   bool keyPressed(const QKeyEvent& event);
-  // Ctrl+C with nothing selected in the display: the result line's selection,
-  // or else its whole text.
+  // Ctrl+C with nothing selected in the display (or with the focus
+  // elsewhere): the result line's selection, or else its whole text; a
+  // screen reader hears "Copied".
   void copyResult() const;
   // Page Up/Down and Ctrl+Home/End move the result line; true if one did.
   bool scrollResult(const QKeyEvent& event);
