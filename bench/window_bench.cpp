@@ -4,13 +4,15 @@
 // - the result line showing a million-digit text by itself;
 // - one typed key, until painted, after ANS has put a million-digit answer
 //   into the display field;
-// - a paste as long as the expression may be, a key on that full expression,
-//   and Enter held after a heavy result;
+// - a paste as long as the expression may be, a key on that full expression
+//   (also with a screen reader listening), and Enter held after a heavy
+//   result;
 // - Ctrl+C of a million-digit result, and the copy taken back out of the
 //   clipboard as the UTF-8 bytes a pasting program receives.
 // The segment lines are formatted as in the program and then discarded.
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -216,6 +218,21 @@ void Window_KeyAndBackspaceAtTheCap(benchmark::State& state) {
   }
 }
 BENCHMARK(Window_KeyAndBackspaceAtTheCap)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The same with a screen reader listening: every change also works out the
+// span that changed and sends it with the caret (to a handler that drops
+// them, so only the calculator's own cost is measured).
+void Window_KeyAndBackspaceAtTheCapHeard(benchmark::State& state) {
+  const QAccessible::UpdateHandler previous =
+      QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
+  QAccessible::setActive(true);
+  Window_KeyAndBackspaceAtTheCap(state);
+  QAccessible::installUpdateHandler(previous);
+  QAccessible::setActive(false);
+}
+BENCHMARK(Window_KeyAndBackspaceAtTheCapHeard)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -1,6 +1,7 @@
 #include "main/my_app.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QVBoxLayout>
 
 #include "calculator_screen/widgets/calculator_screen.h"
@@ -26,10 +27,12 @@ MyApp::MyApp(std::ostream& log, QWidget* parent) : QWidget(parent) {
   }();
   (void)windowAccessible;
   // The window takes the application's locale, the language the program
-  // speaks (LocaleTranslations); the window title is left to the desktop.
-  setWindowTitle(QString());
-  //: The window's name for assistive technology.
-  setAccessibleName(tr("Calculator"));
+  // speaks (LocaleTranslations). The window title is the program's name for
+  // people, as its desktop entry gives it; window lists and a screen
+  // reader's title command read it.
+  //: The window title: the program's name as the desktop entry's Name.
+  setWindowTitle(tr("Quorvel Calculator"));
+  setAccessibleName(windowTitle());
 
   screen_ = new CalculatorScreen(log, this);
   auto* layout = new QVBoxLayout(this);

@@ -4,6 +4,12 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "reusable_widgets/colours.h"
+
+namespace {
+constexpr qreal kFocusRingWidth = 2;
+}  // namespace
+
 ImageButton::ImageButton(const QString& imagePath, const Look& look,
                          QWidget* parent)
     : QAbstractButton(parent), look_(look) {
@@ -47,4 +53,11 @@ void ImageButton::paintEvent(QPaintEvent*) {
   }
   const QRectF target = imageRect();
   if (!target.isEmpty()) renderer_.render(&painter, target);
+  if (hasFocus()) {
+    painter.setPen(QPen(QColor::fromRgba(colours::focusRing), kFocusRingWidth));
+    painter.setBrush(Qt::NoBrush);
+    const qreal inset = kFocusRingWidth / 2;
+    painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset),
+                            look_.cornerRadius, look_.cornerRadius);
+  }
 }

@@ -10,8 +10,10 @@
 
 // A flat button whose only content is an SVG image, scaled to fit the content
 // area with its aspect ratio kept and centred. It draws the same in every
-// state: no hover, focus or press highlight. An image that is missing or
-// cannot be read leaves the button empty.
+// state (no hover or press highlight), except that the keyboard focus draws
+// a ring in colours::focusRing along its edge. It takes no focus unless its
+// owner gives it a focus policy. An image that is missing or cannot be read
+// leaves the button empty.
 class ImageButton : public QAbstractButton {
   Q_OBJECT
 

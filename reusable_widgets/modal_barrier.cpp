@@ -42,8 +42,10 @@ void ModalBarrier::open() {
 void ModalBarrier::dismiss() {
   if (!isOpen()) return;
   covered_->setEnabled(true);
-  hide();
+  // The focus goes back before the barrier hides, so that it never passes
+  // through whatever comes next in the Tab order.
   if (focusBefore_) focusBefore_->setFocus(Qt::PopupFocusReason);
+  hide();
 }
 
 void ModalBarrier::placeContent() {

@@ -3,6 +3,7 @@
 
 #include "reusable_widgets/selectable_text.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -58,8 +59,8 @@ class SelectableText::Mouse : public QObject {
   SelectableText& text_;
 };
 
-SelectableText::SelectableText(QWidget& surface)
-    : mouse_(std::make_unique<Mouse>(*this)) {
+SelectableText::SelectableText(QWidget& widget, QWidget& surface)
+    : accessible_(widget), mouse_(std::make_unique<Mouse>(*this)) {
   surface.installEventFilter(mouse_.get());
 }
 
@@ -70,9 +71,58 @@ QString SelectableText::selectedText() const {
 }
 
 void SelectableText::setSelection(qsizetype anchor, qsizetype cursor) {
+  const qsizetype start = selectionStart();
+  const qsizetype end = selectionEnd();
+  const bool hadSelection = hasSelection();
+  const qsizetype oldCursor = cursor_;
   anchor_ = std::clamp<qsizetype>(anchor, 0, text().size());
   cursor_ = std::clamp<qsizetype>(cursor, 0, text().size());
   showSelection();
+  // An empty selection that moves with the caret is no selection change.
+  const bool selectionChanged =
+      (hadSelection || hasSelection()) &&
+      (start != selectionStart() || end != selectionEnd());
+  if (selectionChanged || oldCursor != cursor_)
+    announceSelection(selectionChanged);
+}
+
+void SelectableText::announceSelection(bool selectionChanged) const {
+  if (!QAccessible::isActive()) return;
+  if (selectionChanged) {
+    QAccessibleTextSelectionEvent selection(
+        &accessible_, static_cast<int>(selectionStart()),
+        static_cast<int>(selectionEnd()));
+    selection.setCursorPosition(static_cast<int>(cursor_));
+    QAccessible::updateAccessibility(&selection);
+  }
+  QAccessibleTextCursorEvent caret(&accessible_, static_cast<int>(cursor_));
+  QAccessible::updateAccessibility(&caret);
+}
+
+void SelectableText::announceTextChange(const QString& before) const {
+  if (!QAccessible::isActive()) return;
+  const QString& after = text();
+  const QChar* const old = before.constData();
+  const QChar* const now = after.constData();
+  const qsizetype shorter = std::min(before.size(), after.size());
+  qsizetype start = 0;
+  while (start < shorter && old[start] == now[start]) ++start;
+  qsizetype tail = 0;  // characters equal at both ends, after `start`
+  while (tail < shorter - start &&
+         old[before.size() - 1 - tail] == now[after.size() - 1 - tail])
+    ++tail;
+  const qsizetype removed = before.size() - start - tail;
+  const qsizetype inserted = after.size() - start - tail;
+  if (removed > 0 || inserted > 0) {
+    QAccessibleTextUpdateEvent changed(
+        &accessible_, static_cast<int>(start),
+        before.mid(start, std::min(removed, kMaxEventText)),
+        after.mid(start, std::min(inserted, kMaxEventText)));
+    changed.setCursorPosition(static_cast<int>(cursor_));
+    QAccessible::updateAccessibility(&changed);
+  }
+  QAccessibleTextCursorEvent caret(&accessible_, static_cast<int>(cursor_));
+  QAccessible::updateAccessibility(&caret);
 }
 
 void SelectableText::selectAll() { setSelection(0, text().size()); }

@@ -10,6 +10,7 @@
 
 class QAction;
 class QMenu;
+class QObject;
 class QPointF;
 class QWidget;
 
@@ -40,13 +41,23 @@ class SelectableText {
   virtual QMenu* createContextMenu() = 0;
 
  protected:
-  // `surface` receives the widget's mouse events: the widget itself, or the
-  // viewport of a scroll area.
-  explicit SelectableText(QWidget& surface);
+  // `widget` is the one assistive technology sees; `surface` receives the
+  // widget's mouse events: the widget itself, or the viewport of a scroll
+  // area.
+  SelectableText(QWidget& widget, QWidget& surface);
 
   // The text was replaced: the cursor stands at `position`, nothing is
   // selected. The widget repaints itself.
   void resetSelection(qsizetype position) { anchor_ = cursor_ = position; }
+
+  // Tells assistive technology that the text changed from `before` to the
+  // current text: one update event for the span that differs (found from
+  // the common start and end, so typing at the end of a long text costs one
+  // comparison and sends one character), then the caret. A change of more
+  // than kMaxEventText characters carries only its first kMaxEventText
+  // removed and inserted characters; the text itself is always whole.
+  void announceTextChange(const QString& before) const;
+  static constexpr qsizetype kMaxEventText = 4096;
 
   // The menu's Copy (enabled with a selection) and Select All (enabled
   // while not everything is selected).
@@ -65,6 +76,10 @@ class SelectableText {
   // The selection changed: paint it.
   virtual void showSelection() = 0;
 
+  // The caret, and the selection when it changed, to assistive technology.
+  void announceSelection(bool selectionChanged) const;
+
+  QObject& accessible_;           // the widget assistive technology sees
   std::unique_ptr<Mouse> mouse_;  // filters the surface's mouse events
   qsizetype anchor_ = 0;
   qsizetype cursor_ = 0;

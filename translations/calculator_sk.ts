@@ -229,6 +229,11 @@
             <numerusform>Výsledok: %n znakov, začiatok %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Copied</source>
+        <extracomment>Told to a screen reader after Ctrl+C copied the result.</extracomment>
+        <translation>Skopírované</translation>
+    </message>
 </context>
 <context>
     <name>DisplayField</name>
@@ -263,6 +268,54 @@
     </message>
 </context>
 <context>
+    <name>DisplaySpeech</name>
+    <message>
+        <source>square root of </source>
+        <extracomment>Said before a square root&apos;s radicand: &quot;square root of (9)&quot;.</extracomment>
+        <translation>druhá odmocnina z </translation>
+    </message>
+    <message>
+        <source>cube root of </source>
+        <extracomment>Said before a cube root&apos;s radicand: &quot;cube root of (27)&quot;.</extracomment>
+        <translation>tretia odmocnina z </translation>
+    </message>
+    <message>
+        <source>root of degree %1 of </source>
+        <extracomment>Said before a root&apos;s radicand, %1 is the degree: &quot;root of degree 4 of (16)&quot;.</extracomment>
+        <translation>odmocnina stupňa %1 z </translation>
+    </message>
+    <message>
+        <source> to the power %1 </source>
+        <extracomment>Said after a power&apos;s base, %1 is the exponent: &quot;2 to the power 10&quot;.</extracomment>
+        <translation> umocnené na %1 </translation>
+    </message>
+    <message>
+        <source>exponent entry</source>
+        <extracomment>The entry mode: digits go into a power&apos;s exponent.</extracomment>
+        <translation>zadávanie exponentu</translation>
+    </message>
+    <message>
+        <source>root degree entry</source>
+        <extracomment>The entry mode: digits go into a root&apos;s degree.</extracomment>
+        <translation>zadávanie stupňa odmocniny</translation>
+    </message>
+    <message>
+        <source>radicand entry</source>
+        <extracomment>The entry mode: digits go under the root sign.</extracomment>
+        <translation>zadávanie odmocnenca</translation>
+    </message>
+    <message>
+        <source>plain entry</source>
+        <extracomment>Announced when a power or root is closed and digits are entered normally again.</extracomment>
+        <translation>bežné zadávanie</translation>
+    </message>
+    <message>
+        <source> root of degree %1</source>
+        <extracomment>Said for a root whose degree is being entered: &quot;root of degree 3&quot;.</extracomment>
+        <translation> odmocnina stupňa %1</translation>
+    </message>
+</context>
+<context>
     <name>HelpDialog</name>
     <message>
         <source>Help</source>
@@ -273,9 +326,9 @@
 <context>
     <name>MyApp</name>
     <message>
-        <source>Calculator</source>
-        <extracomment>The window&apos;s name for assistive technology.</extracomment>
-        <translation>Kalkulačka</translation>
+        <source>Quorvel Calculator</source>
+        <extracomment>The window title: the program&apos;s name as the desktop entry&apos;s Name.</extracomment>
+        <translation>Kalkulačka Quorvel</translation>
     </message>
 </context>
 <context>

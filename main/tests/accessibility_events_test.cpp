@@ -5,6 +5,8 @@
 // on the offscreen platform.
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 
 #include <vector>
@@ -24,6 +26,9 @@ struct SentEvent {
   QString removed;   // text updates only
   QString inserted;  // text updates only
   QString name;      // the object's accessible name when the event was sent
+  int position = -1;  // text updates: where; caret moves: the caret
+  int selectionStart = -1;  // selection changes only
+  int selectionEnd = -1;
 };
 
 // Collects the events the program sends while it lives.
@@ -49,6 +54,25 @@ class EventRecorder {
         updates << event.removed + "→" + event.inserted;
     return updates;
   }
+  // The text updates and caret moves sent for `object`, in order, as
+  // "@position removed→inserted" and "caret position".
+  QStringList textEvents(QObject* object) const {
+    QStringList all;
+    for (const SentEvent& event : recorded_) {
+      if (event.object != object) continue;
+      if (event.type == QAccessible::TextUpdated)
+        all << QStringLiteral("@%1 %2→%3")
+                   .arg(event.position)
+                   .arg(event.removed, event.inserted);
+      if (event.type == QAccessible::TextCaretMoved)
+        all << QStringLiteral("caret %1").arg(event.position);
+      if (event.type == QAccessible::TextSelectionChanged)
+        all << QStringLiteral("selection %1-%2")
+                   .arg(event.selectionStart)
+                   .arg(event.selectionEnd);
+    }
+    return all;
+  }
   // The names `object` had each time it appeared.
   QStringList appearances(QObject* object) const {
     QStringList all;
@@ -68,6 +92,15 @@ class EventRecorder {
       auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
       sent.removed = update->textRemoved();
       sent.inserted = update->textInserted();
+      sent.position = update->changePosition();
+    }
+    if (event->type() == QAccessible::TextCaretMoved)
+      sent.position = static_cast<QAccessibleTextCursorEvent*>(event)
+                          ->cursorPosition();
+    if (event->type() == QAccessible::TextSelectionChanged) {
+      auto* selection = static_cast<QAccessibleTextSelectionEvent*>(event);
+      sent.selectionStart = selection->selectionStart();
+      sent.selectionEnd = selection->selectionEnd();
     }
     events_->push_back(sent);
   }
@@ -85,7 +118,12 @@ class AccessibilityEventsTest : public QObject {
  private slots:
   void initTestCase();
   void textChangesAreSent();
+  void changedSpansAndCaret_data();
+  void changedSpansAndCaret();
+  void resultLineCaretAndSelection();
+  void hugeChangeIsBounded();
   void resultIsAnnounced();
+  void modeChangesAndCopyAreAnnounced();
 };
 
 void AccessibilityEventsTest::initTestCase() {
@@ -118,6 +156,93 @@ void AccessibilityEventsTest::textChangesAreSent() {
   calc.key(Qt::Key_Escape);
   QCOMPARE(recorder.textUpdates(result), (QStringList{"→13", "13→"}));
   QCOMPARE(recorder.textUpdates(display).last(), QStringLiteral("12+1→"));
+}
+
+// Each change sends the span that differs, found at both ends, then the
+// caret.
+void AccessibilityEventsTest::changedSpansAndCaret_data() {
+  QTest::addColumn<QString>("before");  // typed first
+  QTest::addColumn<QString>("keys");    // then these; "\b" is Backspace
+  QTest::addColumn<QStringList>("display");
+  QTest::addColumn<QStringList>("result");
+  QTest::newRow("typing at the end")
+      << "12" << "+3" << QStringList{"@2 →+", "caret 3", "@3 →3", "caret 4"}
+      << QStringList{};
+  QTest::newRow("deleting at the end")
+      << "12+3" << "\b\b" << QStringList{"@3 3→", "caret 3", "@2 +→", "caret 2"}
+      << QStringList{};
+  // Backspace reopens the radicand: its ")" goes, the digit follows the 9.
+  QTest::newRow("reopening a root")
+      << "@@9@" << "\b4" << QStringList{"@3 )→", "caret 3", "@3 →4", "caret 4"}
+      << QStringList{};
+  // 15 becomes 175: only the middle digit is new.
+  QTest::newRow("a new result with a common start and end")
+      << "5*3=" << "5=" << QStringList{"@3 →5", "caret 4"}
+      << QStringList{"@1 →7", "caret 0"};
+}
+
+void AccessibilityEventsTest::changedSpansAndCaret() {
+  QFETCH(QString, before);
+  QFETCH(QString, keys);
+  QFETCH(QStringList, display);
+  QFETCH(QStringList, result);
+  TestWindow calc;
+  calc.key(Qt::Key_Tab);
+  const auto typeKeys = [&calc](const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      if (text[i] == u'\b') {
+        calc.key(Qt::Key_Backspace);
+      } else if (text[i] == u'=') {
+        calc.key(Qt::Key_Return);
+      } else {
+        calc.type(text.mid(i, 1));
+      }
+    }
+  };
+  typeKeys(before);
+  EventRecorder recorder;
+  typeKeys(keys);
+  QCOMPARE(recorder.textEvents(&calc.display()).join(" | "),
+           display.join(" | "));
+  QCOMPARE(recorder.textEvents(&calc.result()).join(" | "),
+           result.join(" | "));
+}
+
+// The result line, reached by Tab, reports its caret and selection.
+void AccessibilityEventsTest::resultLineCaretAndSelection() {
+  TestWindow calc;
+  calc.key(Qt::Key_Tab);
+  calc.type("12*12");
+  calc.key(Qt::Key_Return);
+  calc.key(Qt::Key_Tab);
+  EventRecorder recorder;
+  calc.key(Qt::Key_End);
+  calc.key(Qt::Key_Left, Qt::ShiftModifier);
+  calc.key(Qt::Key_Home);
+  QCOMPARE(recorder.textEvents(&calc.result()).join(" | "),
+           QStringLiteral("caret 3 | selection 2-3 | caret 2 | selection 0-0 | "
+                          "caret 0"));
+}
+
+// A change of millions of characters carries a bounded part of them; the
+// text itself stays whole.
+void AccessibilityEventsTest::hugeChangeIsBounded() {
+  TestWindow calc;
+  calc.key(Qt::Key_Tab);
+  const QString digits(100000, u'7');
+  QGuiApplication::clipboard()->setText(digits);
+  EventRecorder recorder;
+  calc.key(Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(calc.display().text(), digits);
+  QStringList updates = recorder.textUpdates(&calc.display());
+  QCOMPARE(updates.size(), 1);
+  QCOMPARE(updates.first(), QStringLiteral("→") + digits.left(4096));
+  calc.key(Qt::Key_Backspace);
+  updates = recorder.textUpdates(&calc.display());
+  QCOMPARE(updates.last(), QStringLiteral("7→"));  // one character again
+  QAccessibleInterface* access =
+      QAccessible::queryAccessibleInterface(&calc.display());
+  QCOMPARE(access->textInterface()->characterCount(), digits.size() - 1);
 }
 
 void AccessibilityEventsTest::resultIsAnnounced() {
@@ -155,5 +280,31 @@ void AccessibilityEventsTest::resultIsAnnounced() {
            QStringLiteral("Result: Math Error"));
 }
 
+// A change of entry mode is announced once, briefly; so is a copy of the
+// result.
+void AccessibilityEventsTest::modeChangesAndCopyAreAnnounced() {
+  TestWindow calc;
+  EventRecorder recorder;
+  QObject* announcer = calc.screen().findChild<ResultAnnouncer*>();
+  calc.key(Qt::Key_Tab);
+  calc.type("2^");
+  QCOMPARE(recorder.appearances(announcer), QStringList{"exponent entry"});
+  calc.type("10");  // still in the exponent: nothing new
+  QCOMPARE(recorder.appearances(announcer).size(), 1);
+  calc.type("^");
+  calc.type("+@3@27@");
+  QCOMPARE(recorder.appearances(announcer),
+           (QStringList{"exponent entry", "plain entry", "root degree entry",
+                        "radicand entry", "plain entry"}));
+  calc.key(Qt::Key_C, Qt::ControlModifier);  // no result to copy
+  QCOMPARE(recorder.appearances(announcer).size(), 5);
+  calc.key(Qt::Key_Return);
+  calc.key(Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(recorder.appearances(announcer).mid(5),
+           (QStringList{"Result: 1027", "Copied"}));
+  QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1027"));
+}
+
 QTEST_MAIN(AccessibilityEventsTest)
 #include "accessibility_events_test.moc"
+

@@ -27,6 +27,9 @@ class AccessibilityTest : public QObject {
   void displayFieldIsReadOnlyText();
   void resultLineIsStaticText();
   void helpIsAModalDialog();
+  void helpTextIsSlovak();
+  void displayDescriptionTellsModeAndResult_data();
+  void displayDescriptionTellsModeAndResult();
   void hoverAndPressShowNothing_data();
   void hoverAndPressShowNothing();
 };
@@ -105,7 +108,7 @@ void AccessibilityTest::windowIsNamed() {
   QAccessibleInterface* window =
       QAccessible::queryAccessibleInterface(&calc.window());
   QCOMPARE(window->role(), QAccessible::Window);
-  QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Calculator"));
+  QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Quorvel Calculator"));
 }
 
 void AccessibilityTest::displayFieldIsReadOnlyText() {
@@ -172,21 +175,120 @@ void AccessibilityTest::helpIsAModalDialog() {
   QVERIFY(dialog->state().modal);
   QCOMPARE(dialog->text(QAccessible::Name), QStringLiteral("Help"));
 
-  QString shownText;
+  // The help text is a read-only text object with the focus; Tab goes on to
+  // Zrušiť.
+  QAccessibleInterface* text = nullptr;
   QAccessibleInterface* cancel = nullptr;
   for (int i = 0; i < dialog->childCount(); ++i) {
     QAccessibleInterface* child = dialog->child(i);
-    if (child->role() == QAccessible::StaticText)
-      shownText = child->text(QAccessible::Name);
+    if (child->role() == QAccessible::EditableText) text = child;
     if (child->role() == QAccessible::Button) cancel = child;
   }
-  QCOMPARE(shownText, HelpDialog::helpText());
+  QVERIFY(text != nullptr);
+  QCOMPARE(text->textInterface()->text(0, -1), HelpDialog::helpText());
+  QVERIFY(text->state().readOnly);
+  QVERIFY(text->state().focused);
   QVERIFY(cancel != nullptr);
   QCOMPARE(cancel->text(QAccessible::Name), QStringLiteral("Zrušiť"));
+  calc.key(Qt::Key_Tab);
   QVERIFY(cancel->state().focused);
   cancel->actionInterface()->doAction(
       QAccessibleActionInterface::pressAction());
   QTRY_VERIFY(!calc.screen().findChild<ModalBarrier*>()->isOpen());
+}
+
+// The help text reads as Slovak to assistive technology, in one run over
+// the whole text; it stays exactly as written.
+void AccessibilityTest::helpTextIsSlovak() {
+  TestWindow calc;
+  calc.key(Qt::Key_Tab);
+  calc.key(Qt::Key_F1);
+  HelpDialog* dialog = calc.screen().findChild<HelpDialog*>();
+  QVERIFY(dialog->textLabel()->hasFocus());
+  QCOMPARE(dialog->textLabel()->text(), HelpDialog::helpText());
+  QAccessibleTextInterface* text =
+      QAccessible::queryAccessibleInterface(dialog->textLabel())
+          ->textInterface();
+  QVERIFY(text != nullptr);
+  const int count = text->characterCount();
+  QCOMPARE(count, HelpDialog::helpText().size());
+  for (const int offset : {0, count / 2, count - 1}) {
+    int start = -1;
+    int end = -1;
+    const QString attributes = text->attributes(offset, &start, &end);
+    QVERIFY2(attributes.split(u';').contains(QStringLiteral("language:sk")),
+             qPrintable(attributes));
+    QCOMPARE(start, 0);
+    QCOMPARE(end, count);
+  }
+  // Selection by keyboard, seen through the text interface.
+  calc.key(Qt::Key_A, Qt::ControlModifier);
+  int start = -1;
+  int end = -1;
+  text->selection(0, &start, &end);
+  QCOMPARE(text->text(start, end), HelpDialog::helpText());
+  QCOMPARE(calc.screen().findChild<HelpDialog*>()->cancelButton()->text(),
+           QStringLiteral("Zrušiť"));
+}
+
+void AccessibilityTest::displayDescriptionTellsModeAndResult_data() {
+  QTest::addColumn<QString>("keys");  // typed; "=" is Enter
+  QTest::addColumn<QStringList>("heard");
+  QTest::addColumn<QStringList>("notHeard");
+  QTest::newRow("plain") << "7+1" << QStringList{}
+                         << QStringList{"entry", "Result"};
+  QTest::newRow("exponent open")
+      << "2^1" << QStringList{"exponent entry", "2 to the power 1"}
+      << QStringList{};
+  QTest::newRow("exponent closed")
+      << "2^10^" << QStringList{"2 to the power 10"}
+      << QStringList{"exponent", "entry"};
+  QTest::newRow("root degree") << "@3"
+                               << QStringList{"root degree entry",
+                                              "root of degree 3"}
+                               << QStringList{"radicand"};
+  QTest::newRow("radicand") << "@3@2"
+                            << QStringList{"radicand entry", "cube root of (2"}
+                            << QStringList{"root degree"};
+  QTest::newRow("cube root closed")
+      << "@3@27@" << QStringList{"cube root of (27)"} << QStringList{"entry"};
+  QTest::newRow("square root")
+      << "@@9@+1" << QStringList{"square root of (9)+1"}
+      << QStringList{"entry"};
+  QTest::newRow("fourth root")
+      << "@4@16@" << QStringList{"root of degree 4 of (16)"}
+      << QStringList{"entry"};
+  QTest::newRow("result") << "7*6=" << QStringList{"Result: 42"}
+                          << QStringList{"entry"};
+}
+
+// "Where am I" reads the display's description: the entry mode in words,
+// the expression with its powers and roots in words, and the result. The
+// text itself, and so every offset, stays the drawn text.
+void AccessibilityTest::displayDescriptionTellsModeAndResult() {
+  QFETCH(QString, keys);
+  QFETCH(QStringList, heard);
+  QFETCH(QStringList, notHeard);
+  TestWindow calc;
+  calc.key(Qt::Key_Tab);
+  for (const QChar c : keys) {
+    if (c == u'=')
+      calc.key(Qt::Key_Return);
+    else
+      calc.type(QString(c));
+  }
+  QAccessibleInterface* display =
+      QAccessible::queryAccessibleInterface(&calc.display());
+  const QString description = display->text(QAccessible::Description);
+  QVERIFY2(description.startsWith(QStringLiteral("The entered expression")),
+           qPrintable(description));
+  for (const QString& words : heard)
+    QVERIFY2(description.contains(words), qPrintable(description));
+  for (const QString& words : notHeard)
+    QVERIFY2(!description.contains(words), qPrintable(description));
+  QAccessibleTextInterface* text = display->textInterface();
+  QCOMPARE(text->text(0, -1), calc.display().text());
+  QCOMPARE(text->cursorPosition(), calc.display().text().size());
 }
 
 void AccessibilityTest::hoverAndPressShowNothing_data() {

@@ -286,9 +286,13 @@ void EntryTest::tabEntersTheDisplay() {
   QVERIFY(calc.lines().empty());
   calc.type("7");
   QCOMPARE(calc.display().text(), QStringLiteral("7"));
-  // From then on Tab is the display's key like any other: the focus stays.
+  // From then on Tab moves on (to the result line, or back round to the last
+  // button), and the keys still mean what they mean in the display.
   pressKeys(calc, {key, "8"});
-  QVERIFY(calc.display().hasFocus());
+  QVERIFY(!calc.display().hasFocus());
+  QCOMPARE(calc.window().focusWidget(),
+           key == "{Tab}" ? static_cast<QWidget*>(&calc.result())
+                          : calc.button("Equals"));
   QCOMPARE(calc.display().text(), QStringLiteral("78"));
   QCOMPARE(QString::fromStdString(calc.lastLine()), QStringLiteral("[78]"));
 }

@@ -79,7 +79,7 @@ void LanguageTest::followsTheLanguage_data() {
   QTest::addColumn<QString>("pressAction");  // Qt's own catalogue
 
   const QStringList english{
-      QStringLiteral("Calculator"),
+      QStringLiteral("Quorvel Calculator"),
       QStringLiteral("Seven"),
       QStringLiteral("Clear"),
       QStringLiteral("Power"),
@@ -103,7 +103,7 @@ void LanguageTest::followsTheLanguage_data() {
   }
   QTest::newRow("sk_SK.UTF-8")
       << QStringLiteral("sk_SK.UTF-8") << QLocale::Slovak
-      << QStringLiteral("Kalkulačka")
+      << QStringLiteral("Kalkulačka Quorvel")
       << QStringList{"Sedem", "Vymazať", "Mocnina"}
       << QStringList{"Zadá číslicu 7, kláves 7",
                      "Vymaže výraz, displej aj výsledok, kláves Escape",
@@ -197,7 +197,9 @@ void LanguageTest::helpIsTheSameInEveryLanguage() {
     auto* dialog = calc.screen().findChild<HelpDialog*>();
     if (dialog == nullptr) qFatal("F1 opened no help");
     return Help{accessibleText(dialog, QAccessible::Name),
-                accessibleText(dialog->textLabel(), QAccessible::Name),
+                QAccessible::queryAccessibleInterface(dialog->textLabel())
+                    ->textInterface()
+                    ->text(0, -1),
                 accessibleText(dialog->cancelButton(), QAccessible::Name)};
   };
   const Help slovak = help("sk_SK.UTF-8");

@@ -57,7 +57,9 @@ void LayoutTest::windowSize() {
   QCOMPARE(window.size(), QSize(600, 800));
   QCOMPARE(window.minimumSize(), QSize(600, 600));
   QCOMPARE(window.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-  QVERIFY(window.windowTitle().isEmpty());
+  // The title is the program's name for people, the one window lists and a
+  // screen reader's title command read.
+  QCOMPARE(window.windowTitle(), QStringLiteral("Quorvel Calculator"));
 
   window.resize(300, 200);  // smaller than allowed: held at the minimum
   QTRY_COMPARE(window.size(), QSize(600, 600));

@@ -26,19 +26,8 @@ import sys
 
 from orca_harness import ORCA_KEYS, OrcaDesktop, OrcaUnavailable, has_words
 
-# Steps that wait for the calculator's side of the screen-reader work:
-# events that keep flat review current, the result in "where am I", the
-# buttons in the Tab order, the entry mode in words, the help marked as
-# Slovak, the copy confirmed and the window title.
-PENDING = {
-    "review_reads_new_texts",
-    "where_am_i_has_result",
-    "copy_confirmed",
-    "entry_mode_heard",
-    "help_in_slovak",
-    "tab_reaches_button",
-    "window_title",
-}
+# Steps that are not yet expected to pass (none at present).
+PENDING = set()
 
 SKIP = 77
 STRICT = os.environ.get("QUORVEL_ORCA_STRICT") == "1"

@@ -31,7 +31,7 @@ FAILURES = []
 # announcements.
 ENGLISH = {
     "language": "en",
-    "window": "Calculator", "display": "Display", "result": "Result",
+    "window": "Quorvel Calculator", "display": "Display", "result": "Result",
     "two": "Two", "plus": "Plus", "three": "Three", "power": "Power",
     "equals": "Equals", "clear": "Clear", "help": "Help",
     "equals description": "Evaluates the expression and shows the result, "
@@ -43,7 +43,7 @@ WORDS = {
     "C": ENGLISH,
     "sk": {
         "language": "sk",
-        "window": "Kalkulačka", "display": "Displej", "result": "Výsledok",
+        "window": "Kalkulačka Quorvel", "display": "Displej", "result": "Výsledok",
         "two": "Dva", "plus": "Plus", "three": "Tri", "power": "Mocnina",
         "equals": "Rovná sa", "clear": "Vymazať", "help": "Pomocník",
         "equals description": "Vyhodnotí výraz a zobrazí výsledok, "
@@ -238,12 +238,12 @@ def main():
         if dialog is not None:
             check(dialog.get_state_set().contains(Atspi.StateType.MODAL),
                   "the help dialog is modal")
-            labels = [node.get_name() for node in descendants(dialog)
-                      if node.get_role() == Atspi.Role.LABEL]
+            texts = [text_of(node) for node in descendants(dialog)
+                     if node.get_role() in (Atspi.Role.TEXT, Atspi.Role.ENTRY)]
             # The same Slovak paragraph in every language.
-            check(any(label.startswith("Na používanie tejto kalkulačky")
-                      and label.endswith("presnosťou na 10 desatinných miest.")
-                      for label in labels), "the help text is readable")
+            check(any(text.startswith("Na používanie tejto kalkulačky")
+                      and text.endswith("presnosťou na 10 desatinných miest.")
+                      for text in texts), "the help text is readable")
             press(dialog, "Zrušiť")
             check(pump(10, lambda: not dialog.get_state_set().contains(
                 Atspi.StateType.SHOWING)), "Zrušiť closes the help")

@@ -1,6 +1,7 @@
 #include "calculator_screen/widgets/accessible_text.h"
 
 #include <QAccessibleWidget>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -96,6 +97,86 @@ class ReadOnlyTextAccess : public QAccessibleWidget,
   int cursor() const { return static_cast<int>(widget().cursorPosition()); }
 };
 
+// The help text: a read-only text object (a screen reader reads a focused
+// text line by line, and only then looks up the language, which Orca takes
+// from the text attribute "language" to choose the voice). It has no name of
+// its own, so that the text is heard once, in its own language.
+class HelpTextAccess : public QAccessibleWidget,
+                       public QAccessibleTextInterface {
+ public:
+  explicit HelpTextAccess(HelpText* label)
+      : QAccessibleWidget(label, QAccessible::EditableText) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.readOnly = true;
+    state.selectableText = true;
+    state.multiLine = true;
+    return state;
+  }
+  QString text(QAccessible::Text kind) const override {
+    return QAccessibleWidget::text(kind);
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface)
+      return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  // QAccessibleTextInterface
+  void selection(int index, int* start, int* end) const override {
+    *start = *end = 0;
+    if (index == 0 && label().hasSelectedText()) {
+      *start = label().selectionStart();
+      *end = *start + static_cast<int>(label().selectedText().size());
+    }
+  }
+  int selectionCount() const override { return label().hasSelectedText(); }
+  void addSelection(int start, int end) override { setSelection(0, start, end); }
+  void removeSelection(int index) override {
+    if (index == 0) label().setSelection(0, 0);
+  }
+  void setSelection(int index, int start, int end) override {
+    if (index == 0) label().setSelection(start, std::max(0, end - start));
+  }
+  int cursorPosition() const override {
+    int start = 0;
+    int end = 0;
+    selection(0, &start, &end);
+    return end;
+  }
+  void setCursorPosition(int position) override {
+    label().setSelection(position, 0);
+  }
+  QString text(int start, int end) const override {
+    const QString all = label().text();
+    const int count = static_cast<int>(all.size());
+    start = std::clamp(start, 0, count);
+    end = end < 0 ? count : std::clamp(end, start, count);
+    return all.mid(start, end - start);
+  }
+  int characterCount() const override {
+    return static_cast<int>(label().text().size());
+  }
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int offset, int* start, int* end) const override {
+    // One run: the whole text is in the label's language.
+    *start = 0;
+    *end = characterCount();
+    if (offset < 0 || offset > *end) {
+      *start = *end = offset;
+      return {};
+    }
+    return QStringLiteral("language:%1;")
+        .arg(QLocale::languageToCode(label().locale().language()));
+  }
+
+ private:
+  HelpText& label() const { return *static_cast<HelpText*>(object()); }
+};
+
 // The help panel: a modal dialog named "Help" whose text and "Zrušiť" button
 // are its children.
 class HelpDialogAccess : public QAccessibleWidget {
@@ -120,6 +201,8 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object) {
   if (className == QLatin1String("ResultAnnouncer"))
     return new QAccessibleWidget(static_cast<ResultAnnouncer*>(object),
                                  QAccessible::Notification);
+  if (className == QLatin1String("HelpText"))
+    return new HelpTextAccess(static_cast<HelpText*>(object));
   if (className == QLatin1String("HelpDialog"))
     return new HelpDialogAccess(static_cast<HelpDialog*>(object));
   return nullptr;

@@ -15,7 +15,9 @@
 #include "calculator_screen/widgets/button_table.h"
 #include "calculator_screen/widgets/display_field.h"
 #include "calculator_screen/widgets/display_panel.h"
+#include "calculator_screen/widgets/display_speech.h"
 #include "calculator_screen/widgets/help_dialog.h"
+#include "calculator_screen/widgets/keyboard_tour.h"
 #include "calculator_screen/widgets/result_announcer.h"
 #include "calculator_screen/widgets/result_view.h"
 #include "calculator_screen/widgets/screen_style.h"
@@ -90,6 +92,10 @@ CalculatorScreen::CalculatorScreen(std::ostream& log, QWidget* parent)
           [] { QApplication::beep(); });
 
   content_ = buildContent();
+  tour_ = new KeyboardTour(
+      display_, result_, tourButtons_,
+      [this](const QKeyEvent& event) { return keyPressed(event); }, this);
+  displayBaseDescription_ = display_->accessibleDescription();
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(content_);
@@ -112,6 +118,7 @@ QWidget* CalculatorScreen::buildContent() {
   info->setAccessibleName(buttonName(help));
   info->setAccessibleDescription(describedWithKey(help));
   connect(info, &QAbstractButton::clicked, this, &CalculatorScreen::openHelp);
+  tourButtons_.push_back(info);
 
   display_ = new DisplayField;
   display_->setInput({
@@ -158,10 +165,12 @@ QWidget* CalculatorScreen::buildButtonRow(int row) {
   layout->setSpacing(0);
   for (const ButtonEntry& entry : kButtonTable) {
     if (entry.row != row) continue;
-    layout->addWidget(calculatorButton(
+    QWidget* box = calculatorButton(
         imagePath(state_, entry.image), entry.width,
-        [this, action = entry.key.action] { press(action); }, buttonName(entry),
-        describedWithKey(entry)));
+        [this, action = entry.key.action] { press(action); },
+        buttonName(entry), describedWithKey(entry));
+    tourButtons_.push_back(box->findChild<QAbstractButton*>());
+    layout->addWidget(box);
   }
   rowWidget->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   return rowWidget;
@@ -181,7 +190,9 @@ bool CalculatorScreen::keyPressed(const QKeyEvent& event) {
     press(button->action);
     return true;
   }
-  if (event.matches(QKeySequence::Copy) && !display_->hasSelection()) {
+  // The display's selection is copied only while the display has the focus.
+  if (event.matches(QKeySequence::Copy) &&
+      !(display_->hasSelection() && display_->hasFocus())) {
     copyResult();
     return true;
   }
@@ -194,7 +205,10 @@ bool CalculatorScreen::keyPressed(const QKeyEvent& event) {
 void CalculatorScreen::copyResult() const {
   const QString text =
       result_->hasSelection() ? result_->selectedText() : result_->text();
-  if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
+  if (text.isEmpty()) return;
+  QGuiApplication::clipboard()->setText(text);
+  //: Told to a screen reader after Ctrl+C copied the result.
+  announcer_->announce(tr("Copied"));
 }
 
 bool CalculatorScreen::scrollResult(const QKeyEvent& event) {
@@ -219,12 +233,16 @@ void CalculatorScreen::refresh() {
   // Every evaluation is announced, even when its result reads as before: "="
   // on a changed expression is announced again, a repeated "=" (which
   // evaluates nothing) is not.
+  QString news;
   if (state_.resultChanges() != shownResultChanges_) {
     shownResultChanges_ = state_.resultChanges();
     const QString& result = state_.resultText();
     result_->setText(result);
-    announcer_->announce(resultAnnouncement(result));
+    news = resultAnnouncement(result);
   }
+  if (const QString mode = describeDisplay(); !mode.isEmpty())
+    news = news.isEmpty() ? mode : news + QStringLiteral(". ") + mode;
+  if (!news.isEmpty()) announcer_->announce(news);
   if (scrollPending_) display_->scrollToEnd();
   scrollPending_ = false;
 }
@@ -258,7 +276,23 @@ void CalculatorScreen::scrollDisplayToEnd() { scrollPending_ = true; }
 void CalculatorScreen::inputRefused() { emit refusedInput(); }
 
 void CalculatorScreen::focusDisplay() {
+  // A keyboard user on a button or the result line stays there.
+  if (tour_ != nullptr && tour_->holdsFocus()) return;
   display_->setFocus(Qt::OtherFocusReason);
+}
+
+QString CalculatorScreen::describeDisplay() {
+  if (display_ == nullptr || displayBaseDescription_.isEmpty()) return {};
+  const QString& result = state_.resultText();
+  const EntryMode mode = state_.entryMode();
+  const QString description = display_speech::description(
+      displayBaseDescription_, state_.displayText(), mode,
+      result.isEmpty() ? QString() : resultAnnouncement(result));
+  if (description != display_->accessibleDescription())
+    display_->setAccessibleDescription(description);
+  if (mode == shownMode_) return {};
+  shownMode_ = mode;
+  return display_speech::modeChange(mode);
 }
 
 void CalculatorScreen::openHelp() {

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <iosfwd>
+#include <vector>
 
 #include "calculator_screen/model/calculator_screen_state.h"
 
@@ -11,6 +12,8 @@ class DisplayField;
 class ResultView;
 class ModalBarrier;
 class ResultAnnouncer;
+class KeyboardTour;
+class QAbstractButton;
 class QKeyEvent;
 
 // The calculator's only screen: the display panel (info button, display
@@ -53,8 +56,9 @@ class CalculatorScreen : public QWidget, private DisplayHooks {
   void press(const Action& action);
   void refresh();
   bool keyPressed(const QKeyEvent& event);
-  // Ctrl+C with nothing selected in the display: the result line's selection,
-  // or else its whole text.
+  // Ctrl+C with nothing selected in the display (or with the focus
+  // elsewhere): the result line's selection, or else its whole text; a
+  // screen reader hears "Copied".
   void copyResult() const;
   // Page Up/Down and Ctrl+Home/End move the result line; true if one did.
   bool scrollResult(const QKeyEvent& event);
@@ -72,4 +76,13 @@ class CalculatorScreen : public QWidget, private DisplayHooks {
   QWidget* content_ = nullptr;
   ModalBarrier* helpBarrier_ = nullptr;  // made on the first opening
   QPointer<QWidget> tabWatched_;  // the window whose Tab key enters the field
+
+  // Screen-reader extras: the display's description carries the entry mode,
+  // the spoken expression and the result; a change of mode is announced.
+  // Returns the words to announce for a changed mode (empty otherwise).
+  QString describeDisplay();
+  std::vector<QAbstractButton*> tourButtons_;  // in reading order
+  KeyboardTour* tour_ = nullptr;
+  QString displayBaseDescription_;
+  EntryMode shownMode_ = EntryMode::Plain;
 };

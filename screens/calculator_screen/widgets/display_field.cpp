@@ -1,6 +1,5 @@
 #include "calculator_screen/widgets/display_field.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -25,7 +24,7 @@ constexpr qreal kWheelStep = 48;  // pixels per wheel notch
 
 DisplayField::DisplayField(QWidget* parent)
     : QWidget(parent),
-      SelectableText(static_cast<QWidget&>(*this)),
+      SelectableText(*this, *this),
       ruler_(screen_style::displayFont()) {
   setFont(screen_style::displayFont());
   // No focus until clicked, tabbed into or asked for: the window opens with
@@ -46,17 +45,13 @@ void DisplayField::setText(const QString& text) {
   const QString& old = ruler_.text();
   if (text.constData() == old.constData() && text.size() == old.size()) return;
   const QString before = old;  // shared, not copied
-  const qsizetype common = ruler_.setText(text);
+  ruler_.setText(text);
   resetSelection(text.size());
   scroll_ = std::clamp(scroll_, 0.0, maximumScroll());
   update();
-  // Assistive technology hears only the changed tail: typing after a long
+  // Assistive technology hears only the changed span: typing after a long
   // expression sends one character, not the whole text.
-  if (QAccessible::isActive()) {
-    QAccessibleTextUpdateEvent changed(this, static_cast<int>(common),
-                                       before.mid(common), text.mid(common));
-    QAccessible::updateAccessibility(&changed);
-  }
+  announceTextChange(before);
 }
 
 qreal DisplayField::maximumScroll() const {
@@ -150,11 +145,15 @@ void DisplayField::paintEvent(QPaintEvent*) {
 }
 
 bool DisplayField::event(QEvent* event) {
-  // Tab is a key like any other here, not a focus move.
+  // Tab is offered to the owner like any other key; when it means nothing
+  // there, it moves the focus on.
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
-      keyPressEvent(key);
+      if (!(input_.key && input_.key(*key)))
+        focusNextPrevChild(key->key() == Qt::Key_Tab &&
+                           !(key->modifiers() & Qt::ShiftModifier));
+      key->accept();
       return true;
     }
   }

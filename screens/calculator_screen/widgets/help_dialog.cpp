@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -51,9 +52,14 @@ HelpDialog::HelpDialog(QWidget* parent) : QFrame(parent) {
   //: Slovak and are not translated).
   setAccessibleName(tr("Help"));
 
-  text_ = new QLabel(helpText(), this);
+  const QLocale slovak(QLocale::Slovak, QLocale::Slovakia);
+  text_ = new HelpText(helpText(), this);
   text_->setWordWrap(true);
   text_->setTextFormat(Qt::PlainText);
+  text_->setLocale(slovak);
+  text_->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                 Qt::TextSelectableByKeyboard);
+  text_->setFocusPolicy(Qt::StrongFocus);
   QFont titleFont = text_->font();
   if (titleFont.pointSizeF() > 0)
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
@@ -62,6 +68,7 @@ HelpDialog::HelpDialog(QWidget* parent) : QFrame(parent) {
   cancel_ = new QPushButton(QStringLiteral("Zrušiť"), this);
   cancel_->setFlat(true);
   cancel_->setAutoDefault(false);
+  cancel_->setLocale(slovak);
   connect(cancel_, &QPushButton::clicked, this, &HelpDialog::cancelRequested);
 
   auto* actions = new QHBoxLayout;

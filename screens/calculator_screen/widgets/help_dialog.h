@@ -6,6 +6,18 @@
 class QLabel;
 class QPushButton;
 
+#include <QLabel>
+
+// The help text: a read-only text that takes the keyboard focus (the help's
+// first stop) and can be selected with the keyboard and the mouse.
+// Assistive technology reads it as Slovak text.
+class HelpText : public QLabel {
+  Q_OBJECT
+
+ public:
+  using QLabel::QLabel;
+};
+
 // The help dialog's panel: the Slovak help text in white on the screen
 // colour, and one "Zrušiť" button at its lower right.
 class HelpDialog : public QFrame {

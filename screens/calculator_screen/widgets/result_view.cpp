@@ -1,6 +1,6 @@
 #include "calculator_screen/widgets/result_view.h"
 
-#include <QAccessible>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
@@ -8,14 +8,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "calculator_screen/widgets/screen_style.h"
 #include "reusable_widgets/colours.h"
 
 ResultView::ResultView(QWidget* parent)
     : QAbstractScrollArea(parent),
-      SelectableText(*viewport()),
+      SelectableText(*this, *viewport()),
       advances_(screen_style::resultFont()) {
   setFont(screen_style::resultFont());
   setFrameShape(QFrame::NoFrame);
@@ -46,16 +45,15 @@ ResultView::ResultView(QWidget* parent)
 void ResultView::setText(const QString& text) {
   if (text.constData() == text_.constData() && text.size() == text_.size())
     return;
-  // Assistive technology hears the new result, also when C empties it.
-  std::optional<QAccessibleTextUpdateEvent> changed;
-  if (QAccessible::isActive()) changed.emplace(this, 0, text_, text);
+  const QString before = text_;  // shared, not copied
   text_ = text;
   resetSelection(0);
   relayout();
   verticalScrollBar()->setValue(0);
   updateGeometry();
   viewport()->update();
-  if (changed) QAccessible::updateAccessibility(&*changed);
+  // Assistive technology hears the new result, also when C empties it.
+  announceTextChange(before);
 }
 
 void ResultView::showSelection() { viewport()->update(); }
@@ -237,4 +235,53 @@ void ResultView::paintEvent(QPaintEvent* event) {
     painter.drawText(QPointF(right - lineWidth(line), top + leading + ascent),
                      lineText(line));
   }
+  if (hasFocus()) {
+    painter.setClipping(false);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor::fromRgba(colours::focusRing),
+                        screen_style::focusRingWidth));
+    painter.setBrush(Qt::NoBrush);
+    const qreal inset = screen_style::focusRingWidth / 2.0;
+    painter.drawRoundedRect(
+        QRectF(viewport()->rect()).adjusted(inset, inset, -inset, -inset),
+        screen_style::focusRingRadius, screen_style::focusRingRadius);
+  }
+}
+
+void ResultView::keyPressEvent(QKeyEvent* event) {
+  const bool shift = event->modifiers() & Qt::ShiftModifier;
+  const qsizetype anchor = shift ? (cursorPosition() == selectionStart()
+                                        ? selectionEnd()
+                                        : selectionStart())
+                                 : -1;
+  qsizetype to = -1;
+  if (event->matches(QKeySequence::SelectAll)) {
+    selectAll();
+  } else if ((event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) ==
+             0) {
+    switch (event->key()) {
+      case Qt::Key_Left: to = std::max<qsizetype>(0, cursorPosition() - 1); break;
+      case Qt::Key_Right:
+        to = std::min(text_.size(), cursorPosition() + 1);
+        break;
+      case Qt::Key_Home: to = 0; break;
+      case Qt::Key_End: to = text_.size(); break;
+      default: event->ignore(); return;
+    }
+    setSelection(anchor >= 0 ? anchor : to, to);
+  } else {
+    event->ignore();
+    return;
+  }
+  event->accept();
+}
+
+void ResultView::focusInEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusInEvent(event);
+  viewport()->update();
+}
+
+void ResultView::focusOutEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusOutEvent(event);
+  viewport()->update();
 }

@@ -13,7 +13,8 @@
 // lines until its parent gives it less room; then it scrolls vertically.
 // Only the visible lines are painted, so a result of a million digits scrolls
 // smoothly. The selection, Copy and the mouse are SelectableText's; the
-// context menu offers Copy and Select All.
+// context menu offers Copy and Select All. It takes the keyboard focus only
+// when its owner lets Tab reach it, and then shows a focus ring.
 class ResultView : public QAbstractScrollArea, public SelectableText {
   Q_OBJECT
 
@@ -42,6 +43,12 @@ class ResultView : public QAbstractScrollArea, public SelectableText {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // With the keyboard focus (reached by Tab): Left, Right, Home and End move
+  // the caret, with Shift they select, Ctrl+A selects everything. Every
+  // other key is the window's.
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   // Start index of every line when the text is broken to fit `width`.

@@ -11,6 +11,9 @@ namespace screen_style {
 inline constexpr int panelWidth = 400;
 inline constexpr int dividerWidth = 380;
 inline constexpr int dividerThickness = 3;
+// The ring around a widget that has the keyboard focus.
+inline constexpr int focusRingWidth = 2;
+inline constexpr qreal focusRingRadius = 7;
 
 // Roboto when it is installed, the desktop's sans-serif otherwise. Kerning is
 // off so that the displays can measure long texts one character at a time.

@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Calculator contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <vector>
+
+class QAbstractButton;
+class QKeyEvent;
+class QWidget;
+
+// Tab and Shift+Tab through the screen: the display field, the result line,
+// then every button in reading order, and round again.
+//
+// The window opens with nothing focused, by design. A window focuses the
+// first widget Tab can reach when it is activated, so the result line and
+// the buttons join the Tab order only once the display field has had the
+// focus (Tab into the window, a click, a pressed button). A click never
+// gives a button the focus.
+//
+// The keys mean the same wherever the focus is: every key press on a button
+// or on the result line goes to `key` (the display's own key handler),
+// except Tab and Shift+Tab, Space on a button (it presses the button) and
+// the result line's caret and selection keys (arrows, Home, End, Ctrl+A).
+class KeyboardTour : public QObject {
+ public:
+  using KeyHandler = std::function<bool(const QKeyEvent&)>;
+
+  KeyboardTour(QWidget* display, QWidget* result,
+               std::vector<QAbstractButton*> buttons, KeyHandler key,
+               QObject* parent);
+
+  bool started() const { return started_; }
+  // Whether a button or the result line has the window's focus.
+  bool holdsFocus() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void start();
+
+  QPointer<QWidget> display_;
+  QPointer<QWidget> result_;
+  std::vector<QAbstractButton*> buttons_;
+  KeyHandler key_;
+  bool started_ = false;
+};
