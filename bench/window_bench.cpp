@@ -108,6 +108,39 @@ void Window_EqualsUntilPainted(benchmark::State& state,
   state.counters["digits"] = double(calc.screen().resultLine()->text().size());
 }
 
+// "=" on a freshly entered expression until the result line is painted: the
+// expression is entered again (untimed) before each "=", since "=" on an
+// unchanged expression keeps the result without evaluating. The result may
+// arrive later than the click (an evaluation runs off the window's thread),
+// so the loop serves events until it is there.
+void Window_FreshEqualsUntilPainted(benchmark::State& state,
+                                    const QStringList* buttons) {
+  Calculator calc;
+  for (auto _ : state) {
+    state.PauseTiming();
+    calc.press({"Clear"});
+    calc.press(*buttons);
+    calc.settle();
+    state.ResumeTiming();
+    calc.press({"Equals"});
+    while (calc.screen().resultLine()->text().isEmpty())
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    calc.settle();
+  }
+  state.counters["digits"] = double(calc.screen().resultLine()->text().size());
+}
+
+const QStringList kTwelvePlusThirty{"One", "Two", "Plus", "Three", "Zero"};
+
+BENCHMARK_CAPTURE(Window_FreshEqualsUntilPainted, factorial_200000,
+                  &kFactorial200000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(Window_FreshEqualsUntilPainted, twelve_plus_thirty,
+                  &kTwelvePlusThirty)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+
 BENCHMARK_CAPTURE(Engine, factorial_200000, "200000!")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
