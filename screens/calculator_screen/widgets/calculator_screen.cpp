@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <functional>
+#include <memory>
 #include <type_traits>
 
 #include "calculator_screen/model/calculator_input_formatter.h"
@@ -16,8 +18,10 @@
 #include "calculator_screen/widgets/display_field.h"
 #include "calculator_screen/widgets/display_panel.h"
 #include "calculator_screen/widgets/help_dialog.h"
+#include "calculator_screen/widgets/progress_line.h"
 #include "calculator_screen/widgets/result_announcer.h"
 #include "calculator_screen/widgets/result_view.h"
+#include "calculator_screen/widgets/screen_evaluation.h"
 #include "calculator_screen/widgets/screen_style.h"
 #include "reusable_widgets/colours.h"
 #include "reusable_widgets/image_button.h"
@@ -52,16 +56,25 @@ QString resultAnnouncement(const QString& result) {
       .arg(result.left(20));
 }
 
+// The C button and its key, Escape, cancel a running evaluation.
+bool cancelsEvaluation(const ButtonEntry& entry) {
+  return QLatin1StringView(entry.name) == QLatin1StringView("Clear");
+}
+
 }  // namespace
 
+// Every model handler runs here; an evaluation its "=" asked for then starts
+// on a worker (ScreenEvaluation).
 template <typename Handler>
 auto CalculatorScreen::run(Handler&& handler) {
   if constexpr (std::is_void_v<std::invoke_result_t<Handler>>) {
     handler();
     refresh();
+    evaluation_->startAsked();
   } else {
     auto result = handler();
     refresh();
+    evaluation_->startAsked();
     return result;
   }
 }
@@ -86,6 +99,9 @@ CalculatorScreen::CalculatorScreen(std::ostream& log, QWidget* parent)
           [] { QApplication::beep(); });
 
   content_ = buildContent();
+  evaluation_ = new ScreenEvaluation(
+      state_, *progress_,
+      [this](const std::function<void()>& change) { run(change); }, this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(content_);
@@ -93,7 +109,11 @@ CalculatorScreen::CalculatorScreen(std::ostream& log, QWidget* parent)
   refresh();
 }
 
-CalculatorScreen::~CalculatorScreen() { state_.dispose(); }
+CalculatorScreen::~CalculatorScreen() {
+  // Stops and joins the worker while the model and the widgets still exist.
+  delete evaluation_;
+  state_.dispose();
+}
 
 QWidget* CalculatorScreen::buildContent() {
   auto* content = new QWidget(this);
@@ -112,7 +132,9 @@ QWidget* CalculatorScreen::buildContent() {
   display_ = new DisplayField;
   display_->setInput({
       [this](const QKeyEvent& event) { return keyPressed(event); },
-      [this](const QString& text) { run([&] { state_.paste(text); }); },
+      [this](const QString& text) {
+        evaluation_->submit([this, text] { run([&] { state_.paste(text); }); });
+      },
       [](const QString& text) {
         return CalculatorInputFormatter::pastedCharacters(text).has_value();
       },
@@ -131,6 +153,8 @@ QWidget* CalculatorScreen::buildContent() {
   dividerColour.setColor(QPalette::Window, QColor::fromRgba(colours::accent));
   divider_->setPalette(dividerColour);
   divider_->setAutoFillBackground(true);
+  progress_ = new ProgressLine(divider_);
+  progress_->setGeometry(divider_->rect());
 
   auto* column = new QVBoxLayout(content);
   column->setContentsMargins(0, kSectionSpacing, 0, kSectionSpacing);
@@ -155,7 +179,10 @@ QWidget* CalculatorScreen::buildButtonRow(int row) {
     if (entry.row != row) continue;
     layout->addWidget(calculatorButton(
         imagePath(state_, entry.image), entry.width,
-        [this, press = entry.press] { run([&] { press(state_); }); },
+        [this, press = entry.press, cancels = cancelsEvaluation(entry)] {
+          if (cancels) evaluation_->cancel();
+          evaluation_->submit([this, press] { run([&] { press(state_); }); });
+        },
         QString::fromUtf8(entry.name), describedWithKey(entry)));
   }
   rowWidget->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -163,6 +190,22 @@ QWidget* CalculatorScreen::buildButtonRow(int row) {
 }
 
 bool CalculatorScreen::keyPressed(const QKeyEvent& event) {
+  // While an evaluation runs, Escape cancels it and then clears; any other
+  // key waits for the result and is then delivered again, to whatever has
+  // the focus by then, as the system would have delivered it.
+  if (evaluation_->running()) {
+    const ButtonEntry* button = buttonForKey(event);
+    if (button == nullptr || !cancelsEvaluation(*button)) {
+      evaluation_->submit([this, key = std::shared_ptr<QKeyEvent>(
+                                         event.clone())] {
+        QWidget* focus = QApplication::focusWidget();
+        QCoreApplication::sendEvent(focus != nullptr ? focus : display_,
+                                    key.get());
+      });
+      return true;
+    }
+    evaluation_->cancel();
+  }
   if (const ButtonEntry* button = buttonForKey(event)) {
     if (button->press == nullptr)
       openHelp();
@@ -252,6 +295,10 @@ void CalculatorScreen::focusDisplay() {
 }
 
 void CalculatorScreen::openHelp() {
+  if (evaluation_->running()) {  // opens in its turn, after the result
+    evaluation_->submit([this] { openHelp(); });
+    return;
+  }
   if (helpBarrier_ == nullptr) {
     help_ = new HelpDialog;
     helpBarrier_ = new ModalBarrier(help_, content_, this);

@@ -13,6 +13,8 @@ class DisplayPanel;
 class ModalBarrier;
 class ResultAnnouncer;
 class HelpDialog;
+class ProgressLine;
+class ScreenEvaluation;
 class QAbstractButton;
 class QKeyEvent;
 
@@ -35,6 +37,10 @@ class CalculatorScreen : public QWidget, private DisplayHooks {
   ResultView* resultLine() const { return result_; }
   ResultAnnouncer* resultAnnouncer() const { return announcer_; }
   QWidget* divider() const { return divider_; }
+  // Evaluations off the window's thread: the inputs that wait for one, and
+  // the progress line over the divider.
+  ScreenEvaluation* evaluation() const { return evaluation_; }
+  ProgressLine* progressLine() const { return progress_; }
   QAbstractButton* infoButton() const { return info_; }
   // The help dialog and its barrier exist from the first opening on.
   ModalBarrier* helpBarrier() const { return helpBarrier_; }
@@ -82,5 +88,7 @@ class CalculatorScreen : public QWidget, private DisplayHooks {
   QWidget* content_ = nullptr;
   ModalBarrier* helpBarrier_ = nullptr;
   HelpDialog* help_ = nullptr;
+  ProgressLine* progress_ = nullptr;
+  ScreenEvaluation* evaluation_ = nullptr;
   QPointer<QWidget> tabWatched_;  // the window whose Tab key enters the field
 };
