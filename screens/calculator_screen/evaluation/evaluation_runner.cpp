@@ -42,12 +42,28 @@ void EvaluationRunner::start(const QString& text) {
         {
           const std::lock_guard lock(outcome->mutex);
           if (result) outcome->result = QString::fromStdString(*result);
+          outcome->done = true;
         }
+        outcome->ready.notify_one();
         // The runner outlives this call: its destructor joins first.
         QMetaObject::invokeMethod(
             this, [this, id] { collect(id); }, Qt::QueuedConnection);
       });
   awaited_ = id;
+}
+
+bool EvaluationRunner::finishWithin(std::chrono::microseconds limit) {
+  if (!running()) return false;
+  const Worker& worker = workers_.back();
+  Outcome& outcome = *worker.outcome;
+  {
+    std::unique_lock lock(outcome.mutex);
+    if (!outcome.ready.wait_for(lock, limit, [&] { return outcome.done; }))
+      return false;
+  }
+  // The end notice the worker posts as well then finds nothing to collect.
+  collect(worker.id);
+  return true;
 }
 
 void EvaluationRunner::cancel() {

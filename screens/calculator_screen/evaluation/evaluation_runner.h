@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <list>
 #include <memory>
@@ -49,6 +51,12 @@ class EvaluationRunner : public QObject {
 
   // Evaluates `text` on a new worker; no evaluation may be running.
   void start(const QString& text);
+  // Waits up to `limit` for the running evaluation; when its result is there
+  // by then, delivers it (`finished`) at once instead of through the event
+  // loop and returns true. Most evaluations take microseconds: they then
+  // cost no round trip through the event loop and no extra paint, while a
+  // long one holds the caller no longer than `limit`.
+  bool finishWithin(std::chrono::microseconds limit);
   // Asks the running evaluation to stop; its result, if one still comes, is
   // dropped. Nothing when none runs.
   void cancel();
@@ -69,6 +77,8 @@ class EvaluationRunner : public QObject {
   // notice.
   struct Outcome {
     std::mutex mutex;
+    std::condition_variable ready;
+    bool done = false;
     std::optional<QString> result;
   };
   struct Worker {

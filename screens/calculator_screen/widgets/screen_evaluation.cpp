@@ -40,7 +40,7 @@ void ScreenEvaluation::startAsked() {
   const std::optional<QString> text = state_.takeEvaluation();
   if (!text) return;
   runner_.start(*text);
-  busyDelay_.start();
+  if (!runner_.finishWithin(kQuickResult)) busyDelay_.start();
 }
 
 void ScreenEvaluation::cancel() {

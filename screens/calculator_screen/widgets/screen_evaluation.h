@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <chrono>
 #include <deque>
 #include <functional>
 
@@ -38,6 +39,11 @@ class ScreenEvaluation : public QObject {
   using Apply = std::function<void(const std::function<void()>&)>;
 
   static constexpr int kBusyDelayMilliseconds = 150;
+  // How long the window's thread waits for a result before it goes back to
+  // the event loop: far below a frame, and enough for the common evaluation
+  // of microseconds, whose result is then set within its own input as
+  // before.
+  static constexpr std::chrono::microseconds kQuickResult{2000};
 
   ScreenEvaluation(CalculatorScreenState& state, ProgressLine& progress,
                    Apply apply, QObject* parent = nullptr);
