@@ -172,17 +172,16 @@ QString longSum(int steps) {
 const QStringList kTenToThe999990{"One",  "Zero", "Power", "Nine", "Nine",
                                   "Nine", "Nine", "Nine",  "Zero", "Power"};
 
-void pasteAndEnter(Calculator& calc, const QString& text) {
+void enterLongSum(Calculator& calc, const QString& text) {
   calc.press(kTenToThe999990);
   QGuiApplication::clipboard()->setText(text);
   calc.typeKey(Qt::Key_V, QStringLiteral("v"), Qt::ControlModifier);
   calc.settle();
-  calc.sendKey(Qt::Key_Return, QStringLiteral("\r"));
 }
 
 // The window's thread during a long evaluation: a 5 ms timer on it, and the
 // longest time between two of its ticks (or from Enter to the first) until
-// the result is painted. While the engine ran on the window's thread this
+// the result is set and painted. While the engine ran on the window's thread this
 // was the whole evaluation.
 void Window_LongestGapDuringEvaluation(benchmark::State& state) {
   const QString text = longSum(int(state.range(0)));
@@ -190,6 +189,7 @@ void Window_LongestGapDuringEvaluation(benchmark::State& state) {
   double evaluation = 0;
   for (auto _ : state) {
     Calculator calc;
+    enterLongSum(calc, text);
     QElapsedTimer clock;
     qint64 last = 0;
     qint64 gap = 0;
@@ -201,7 +201,7 @@ void Window_LongestGapDuringEvaluation(benchmark::State& state) {
     });
     clock.start();
     tick.start(5);
-    pasteAndEnter(calc, text);
+    calc.sendKey(Qt::Key_Return, QStringLiteral("\r"));
     gap = std::max(gap, clock.nsecsElapsed() - last);
     calc.waitForResult();
     calc.settle();
@@ -229,7 +229,8 @@ void Window_EscapeDuringEvaluation(benchmark::State& state) {
   double stopped = 0;
   for (auto _ : state) {
     Calculator calc;
-    pasteAndEnter(calc, text);
+    enterLongSum(calc, text);
+    calc.sendKey(Qt::Key_Return, QStringLiteral("\r"));
     QElapsedTimer wait;
     wait.start();
     while (wait.elapsed() < 300)
