@@ -8,7 +8,9 @@
 //   (also with a screen reader listening), and Enter held after a heavy
 //   result;
 // - Ctrl+C of a million-digit result, and the copy taken back out of the
-//   clipboard as the UTF-8 bytes a pasting program receives.
+//   clipboard as the UTF-8 bytes a pasting program receives;
+// - during a long evaluation: the longest time the window's thread leaves a
+//   timer unanswered, and Escape until cleared and until the worker stopped.
 // The segment lines are formatted as in the program and then discarded.
 
 #include <QAbstractButton>
@@ -19,10 +21,13 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <ostream>
 #include <streambuf>
 #include <string>
@@ -30,6 +35,7 @@
 #include "calculator_screen/widgets/calculator_screen.h"
 #include "calculator_screen/widgets/display_field.h"
 #include "calculator_screen/widgets/result_view.h"
+#include "calculator_screen/widgets/screen_evaluation.h"
 #include "main/my_app.h"
 #include "parser/parser.h"
 
@@ -69,13 +75,29 @@ class Calculator {
       for (auto* button : window_.findChildren<QAbstractButton*>()) {
         if (button->accessibleName() == name) button->click();
       }
+      waitForResult();
     }
   }
 
+  // A key, and the result of the evaluation it may have started.
   void typeKey(Qt::Key key, const QString& text,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    sendKey(key, text, modifiers);
+    waitForResult();
+  }
+
+  // A key, without waiting for anything.
+  void sendKey(Qt::Key key, const QString& text,
                Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QCoreApplication::sendEvent(display_, &press);
+  }
+
+  // Evaluations run off the window's thread; their results come through
+  // the event loop.
+  void waitForResult() {
+    while (window_.screen()->findChild<ScreenEvaluation*>()->running())
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
 
   // Runs the pending layout and paints the window now.
@@ -114,6 +136,133 @@ void Window_EqualsUntilPainted(benchmark::State& state,
   state.counters["digits"] =
       double(calc.screen().findChild<ResultView*>()->text().size());
 }
+
+// "=" on a freshly entered expression until the result line is painted: the
+// expression is entered again (untimed) before each "=", since "=" on an
+// unchanged expression keeps the result without evaluating. The result may
+// arrive later than the click (an evaluation runs off the window's thread),
+// so `press` serves events until it is there.
+void Window_FreshEqualsUntilPainted(benchmark::State& state,
+                                    const QStringList* buttons) {
+  Calculator calc;
+  for (auto _ : state) {
+    state.PauseTiming();
+    calc.press({"Clear"});
+    calc.press(*buttons);
+    calc.settle();
+    state.ResumeTiming();
+    calc.press({"Equals"});  // and waits for the result
+    calc.settle();
+  }
+  state.counters["digits"] = double(calc.screen().findChild<ResultView*>()->text().size());
+}
+
+const QStringList kTwelvePlusThirty{"One", "Two", "Plus", "Three", "Zero"};
+
+BENCHMARK_CAPTURE(Window_FreshEqualsUntilPainted, factorial_200000,
+                  &kFactorial200000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(Window_FreshEqualsUntilPainted, twelve_plus_thirty,
+                  &kTwelvePlusThirty)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+
+// A long evaluation of cheap steps on a huge value: pow(10;999990) entered
+// with the buttons, then `steps` times "+0.5" pasted.
+QString longSum(int steps) {
+  QString text;
+  for (int i = 0; i < steps; ++i) text += QStringLiteral("+0.5");
+  return text;
+}
+
+const QStringList kTenToThe999990{"One",  "Zero", "Power", "Nine", "Nine",
+                                  "Nine", "Nine", "Nine",  "Zero", "Power"};
+
+void enterLongSum(Calculator& calc, const QString& text) {
+  calc.press(kTenToThe999990);
+  QGuiApplication::clipboard()->setText(text);
+  calc.typeKey(Qt::Key_V, QStringLiteral("v"), Qt::ControlModifier);
+  calc.settle();
+}
+
+// The window's thread during a long evaluation: a 5 ms timer on it, and the
+// longest time between two of its ticks (or from Enter to the first) until
+// the result is set and painted. While the engine ran on the window's thread this
+// was the whole evaluation.
+void Window_LongestGapDuringEvaluation(benchmark::State& state) {
+  const QString text = longSum(int(state.range(0)));
+  double longestGap = 0;
+  double evaluation = 0;
+  for (auto _ : state) {
+    Calculator calc;
+    enterLongSum(calc, text);
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 gap = 0;
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+      gap = std::max(gap, clock.nsecsElapsed() - last);
+      last = clock.nsecsElapsed();
+    });
+    clock.start();
+    tick.start(5);
+    calc.sendKey(Qt::Key_Return, QStringLiteral("\r"));
+    gap = std::max(gap, clock.nsecsElapsed() - last);
+    calc.waitForResult();
+    calc.settle();
+    if (calc.screen().findChild<ResultView*>()->text().isEmpty())
+      state.SkipWithError("no result");
+    longestGap = double(gap) / 1e6;
+    evaluation = double(clock.nsecsElapsed()) / 1e6;
+  }
+  state.counters["longest_gap_ms"] = longestGap;
+  state.counters["until_result_ms"] = evaluation;
+  state.counters["text_kB"] = double(text.size() + 14) / 1000;
+}
+BENCHMARK(Window_LongestGapDuringEvaluation)
+    ->Arg(20'000)
+    ->Arg(100'000)  // 400 kB of text
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Escape 300 ms into the long evaluation: the time until the window shows
+// the cleared display, and until the worker has stopped and been joined.
+void Window_EscapeDuringEvaluation(benchmark::State& state) {
+  const QString text = longSum(int(state.range(0)));
+  double cleared = 0;
+  double stopped = 0;
+  for (auto _ : state) {
+    Calculator calc;
+    enterLongSum(calc, text);
+    calc.sendKey(Qt::Key_Return, QStringLiteral("\r"));
+    QElapsedTimer wait;
+    wait.start();
+    while (wait.elapsed() < 300)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (!calc.screen().findChild<ScreenEvaluation*>()->running())
+      state.SkipWithError("the evaluation ended before Escape");
+    QElapsedTimer clock;
+    clock.start();
+    calc.sendKey(Qt::Key_Escape, QStringLiteral("\x1b"));
+    calc.settle();
+    cleared = double(clock.nsecsElapsed()) / 1e6;
+    if (!calc.screen().findChild<DisplayField*>()->text().isEmpty())
+      state.SkipWithError("Escape did not clear");
+    while (calc.screen().findChild<ScreenEvaluation*>()->runner().hasWorkers())
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    stopped = double(clock.nsecsElapsed()) / 1e6;
+  }
+  state.counters["cleared_ms"] = cleared;
+  state.counters["worker_stopped_ms"] = stopped;
+}
+BENCHMARK(Window_EscapeDuringEvaluation)
+    ->Arg(20'000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 BENCHMARK_CAPTURE(Engine, factorial_200000, "200000!")
     ->Unit(benchmark::kMillisecond)

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs whatever is missing, builds, and runs every test: the whole
 # project, the Debian package, then the engine and the entry model again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, where any report fails the
-# run.
+# AddressSanitizer and UndefinedBehaviorSanitizer, and the evaluation runner
+# under ThreadSanitizer, where any report fails the run.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 ensure_packages
@@ -22,3 +22,14 @@ cmake --build "$SANITIZE_DIR" -j "$JOBS" --target \
   math_lib_operations_tests parser_tests parser_memory_tests calc-eval calculator_screen_state_tests
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$SANITIZE_DIR" --output-on-failure -j "$JOBS" -L 'engine|entry_model'
+
+# Under ThreadSanitizer: the evaluation runner, the one place where the window
+# hands work to other threads, with the engine instrumented too. Qt's own
+# libraries are not instrumented, so the widget tests stay out: the runner
+# keeps every hand-off in its own code (std::jthread, std::mutex). The test
+# sets its own TSAN_OPTIONS (halt on error, Qt Test's own suppression).
+TSAN_DIR="${BUILD_DIR}-tsan"
+cmake -S "$ROOT_DIR" -B "$TSAN_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_SANITIZE_THREAD=ON \
+  -DQUORVEL_BUILD_BENCH=OFF >/dev/null
+cmake --build "$TSAN_DIR" -j "$JOBS" --target evaluation_runner_test
+ctest --test-dir "$TSAN_DIR" --output-on-failure -R '^widget\.evaluation_runner_test$'

@@ -6,6 +6,7 @@
 #include "calculator_screen/widgets/calculator_screen.h"
 #include "calculator_screen/widgets/display_field.h"
 #include "calculator_screen/widgets/result_view.h"
+#include "calculator_screen/widgets/screen_evaluation.h"
 #include "main/my_app.h"
 
 TestWindow::TestWindow(const QLocale& locale)
@@ -41,9 +42,16 @@ void TestWindow::click(QWidget* widget) const {
   click(widget->mapTo(window_.get(), widget->rect().center()));
 }
 
+void TestWindow::waitForResult() const {
+  // The worker's result is posted to the window's thread and wakes it.
+  while (screen().findChild<ScreenEvaluation*>()->running())
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 void TestWindow::click(const QPoint& windowPos) const {
   QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                     windowPos);
+  waitForResult();
 }
 
 void TestWindow::press(const QStringList& names) const {
@@ -58,12 +66,15 @@ void TestWindow::press(const QStringList& names) const {
 }
 
 void TestWindow::type(const QString& text) const {
-  for (const QChar c : text)
+  for (const QChar c : text) {
     QTest::keyClick(window_->windowHandle(), c.toLatin1());
+    waitForResult();
+  }
 }
 
 void TestWindow::key(Qt::Key key, Qt::KeyboardModifiers modifiers) const {
   QTest::keyClick(window_->windowHandle(), key, modifiers);
+  waitForResult();
 }
 
 std::vector<std::string> TestWindow::lines() const {

@@ -42,6 +42,11 @@ class TestWindow {
   // The image button with this accessible name, or null.
   QAbstractButton* button(const QString& name) const;
 
+  // Every click and key below waits until the evaluation it may have
+  // started has set its result, as a user waits for the result before
+  // reading it. Input during an evaluation goes to the window directly.
+  void waitForResult() const;
+
   // Clicks at the centre of `widget`, through the window.
   void click(QWidget* widget) const;
   void click(const QPoint& windowPos) const;

@@ -174,12 +174,25 @@ void CalculatorScreenState::pressEquals() {
   // a held Enter costs nothing.
   if (expression == expressionText_) return;
   expressionText_ = std::move(expression);
-  resultText_ =
-      QString::fromStdString(evaluate_(expressionText_.toStdString()));
-  answerText_ = resultText_;
-  ++resultChanges_;
   // The segments, the display and the modes stay: what is typed after "="
   // continues the same expression, by design.
+  if (handOut_) {
+    handedOut_ = expressionText_;
+    return;
+  }
+  applyResult(QString::fromStdString(evaluate_(expressionText_.toStdString())));
+}
+
+void CalculatorScreenState::applyResult(const QString& result) {
+  resultText_ = result;
+  answerText_ = resultText_;
+  ++resultChanges_;
+}
+
+void CalculatorScreenState::handOutEvaluations() { handOut_ = true; }
+
+std::optional<QString> CalculatorScreenState::takeEvaluation() {
+  return std::exchange(handedOut_, std::nullopt);
 }
 
 void CalculatorScreenState::pressClear() {

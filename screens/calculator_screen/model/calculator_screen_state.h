@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -77,6 +78,21 @@ class CalculatorScreenState {
   // and returns false. The segment line is written once, after the paste.
   bool paste(const QString& text);
 
+  // "=" evaluated by the owner instead (the window, on a worker thread).
+  // After `handOutEvaluations()`, "=" (button, Enter, typed or pasted)
+  // checks and records its evaluation text as always but does not call the
+  // Evaluator: the owner takes the text with `takeEvaluation()` after the
+  // handler and gives the result back with `applyResult()`. Everything else
+  // stays synchronous.
+  void handOutEvaluations();
+  // The text the last handler's "=" asks to evaluate, once; none when "="
+  // found the expression empty or unchanged. A paste with several "=" asks
+  // for its last one only: an evaluation sets nothing but the result and the
+  // answer, which the last one replaces, so the earlier ones cannot be seen.
+  std::optional<QString> takeEvaluation();
+  // The result of the text "=" evaluated: the result line and the answer.
+  void applyResult(const QString& result);
+
   // The longest evaluation text the screen holds: room for two operands of
   // the engine's largest (1,000,000-digit) values and much more besides,
   // while a keystroke and a segment line stay cheap. A symbol, an answer, a
@@ -145,6 +161,8 @@ class CalculatorScreenState {
   std::ostream& log_;    // receives the segment lines
   Evaluator evaluate_;   // turns the evaluation text into a result
   DisplayHooks* hooks_;  // the window, or null without one
+  bool handOut_ = false;  // "=" leaves the evaluation to the owner
+  std::optional<QString> handedOut_;  // the text the owner has yet to take
 
   QString displayText_;     // what the display field shows; built beside the
                             // segments, never derived from them

@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <functional>
+#include <memory>
 #include <type_traits>
 
 #include "calculator_screen/model/calculator_input_formatter.h"
@@ -18,8 +20,10 @@
 #include "calculator_screen/widgets/display_speech.h"
 #include "calculator_screen/widgets/help_dialog.h"
 #include "calculator_screen/widgets/keyboard_tour.h"
+#include "calculator_screen/widgets/progress_line.h"
 #include "calculator_screen/widgets/result_announcer.h"
 #include "calculator_screen/widgets/result_view.h"
+#include "calculator_screen/widgets/screen_evaluation.h"
 #include "calculator_screen/widgets/screen_style.h"
 #include "reusable_widgets/colours.h"
 #include "reusable_widgets/image_button.h"
@@ -61,14 +65,18 @@ QString resultAnnouncement(const QString& result) {
 
 }  // namespace
 
+// Every model handler runs here; an evaluation its "=" asked for then starts
+// on a worker (ScreenEvaluation).
 template <typename Handler>
 auto CalculatorScreen::run(Handler&& handler) {
   if constexpr (std::is_void_v<std::invoke_result_t<Handler>>) {
     handler();
     refresh();
+    evaluation_->startAsked();
   } else {
     auto result = handler();
     refresh();
+    evaluation_->startAsked();
     return result;
   }
 }
@@ -92,6 +100,9 @@ CalculatorScreen::CalculatorScreen(std::ostream& log, QWidget* parent)
           [] { QApplication::beep(); });
 
   content_ = buildContent();
+  evaluation_ = new ScreenEvaluation(
+      state_, *progress_,
+      [this](const std::function<void()>& change) { run(change); }, this);
   tour_ = new KeyboardTour(
       display_, result_, tourButtons_,
       [this](const QKeyEvent& event) { return keyPressed(event); }, this);
@@ -103,7 +114,11 @@ CalculatorScreen::CalculatorScreen(std::ostream& log, QWidget* parent)
   refresh();
 }
 
-CalculatorScreen::~CalculatorScreen() { state_.dispose(); }
+CalculatorScreen::~CalculatorScreen() {
+  // Stops and joins the worker while the model and the widgets still exist.
+  delete evaluation_;
+  state_.dispose();
+}
 
 QWidget* CalculatorScreen::buildContent() {
   auto* content = new QWidget(this);
@@ -123,7 +138,9 @@ QWidget* CalculatorScreen::buildContent() {
   display_ = new DisplayField;
   display_->setInput({
       [this](const QKeyEvent& event) { return keyPressed(event); },
-      [this](const QString& text) { run([&] { state_.paste(text); }); },
+      [this](const QString& text) {
+        evaluation_->submit([this, text] { run([&] { state_.paste(text); }); });
+      },
       [](const QString& text) {
         return CalculatorInputFormatter::pastedCharacters(text).has_value();
       },
@@ -143,6 +160,8 @@ QWidget* CalculatorScreen::buildContent() {
   dividerColour.setColor(QPalette::Window, QColor::fromRgba(colours::accent));
   divider->setPalette(dividerColour);
   divider->setAutoFillBackground(true);
+  progress_ = new ProgressLine(divider);
+  progress_->setGeometry(divider->rect());
 
   auto* column = new QVBoxLayout(content);
   column->setContentsMargins(0, kSectionSpacing, 0, kSectionSpacing);
@@ -167,7 +186,11 @@ QWidget* CalculatorScreen::buildButtonRow(int row) {
     if (entry.row != row) continue;
     QWidget* box = calculatorButton(
         imagePath(state_, entry.image), entry.width,
-        [this, action = entry.key.action] { press(action); },
+        [this, action = entry.key.action] {
+          // C cancels a running evaluation at once, then clears in its turn.
+          if (action.command == Command::Clear) evaluation_->cancel();
+          evaluation_->submit([this, action] { press(action); });
+        },
         buttonName(entry), describedWithKey(entry));
     tourButtons_.push_back(box->findChild<QAbstractButton*>());
     layout->addWidget(box);
@@ -184,9 +207,25 @@ void CalculatorScreen::press(const Action& action) {
 }
 
 bool CalculatorScreen::keyPressed(const QKeyEvent& event) {
+  const ButtonKey* button = buttonForKeyCode(ButtonKey::Match::PlainKeyCode,
+                                             event.key(), event.modifiers());
+  // While an evaluation runs, Escape cancels it and then clears; any other
+  // key waits for the result and is then delivered again, to whatever has
+  // the focus by then, as the system would have delivered it.
+  if (evaluation_->running()) {
+    if (button == nullptr || button->action.command != Command::Clear) {
+      evaluation_->submit([this, key = std::shared_ptr<QKeyEvent>(
+                                         event.clone())] {
+        QWidget* focus = QApplication::focusWidget();
+        QCoreApplication::sendEvent(focus != nullptr ? focus : display_,
+                                    key.get());
+      });
+      return true;
+    }
+    evaluation_->cancel();
+  }
   // The keys of the buttons the entry model's keyboard rules leave alone.
-  if (const ButtonKey* button = buttonForKeyCode(
-          ButtonKey::Match::PlainKeyCode, event.key(), event.modifiers())) {
+  if (button != nullptr) {
     press(button->action);
     return true;
   }
@@ -296,6 +335,10 @@ QString CalculatorScreen::describeDisplay() {
 }
 
 void CalculatorScreen::openHelp() {
+  if (evaluation_->running()) {  // opens in its turn, after the result
+    evaluation_->submit([this] { openHelp(); });
+    return;
+  }
   if (helpBarrier_ == nullptr) {
     auto* help = new HelpDialog;
     helpBarrier_ = new ModalBarrier(help, content_, this);

@@ -13,6 +13,8 @@ class ResultView;
 class ModalBarrier;
 class ResultAnnouncer;
 class KeyboardTour;
+class ProgressLine;
+class ScreenEvaluation;
 class QAbstractButton;
 class QKeyEvent;
 
@@ -75,6 +77,8 @@ class CalculatorScreen : public QWidget, private DisplayHooks {
   ResultAnnouncer* announcer_ = nullptr;
   QWidget* content_ = nullptr;
   ModalBarrier* helpBarrier_ = nullptr;  // made on the first opening
+  ProgressLine* progress_ = nullptr;        // over the divider
+  ScreenEvaluation* evaluation_ = nullptr;  // "=" off the window's thread
   QPointer<QWidget> tabWatched_;  // the window whose Tab key enters the field
 
   // Screen-reader extras: the display's description carries the entry mode,

@@ -13,6 +13,7 @@
 #include "calculator_screen/widgets/calculator_screen.h"
 #include "calculator_screen/widgets/display_field.h"
 #include "calculator_screen/widgets/result_view.h"
+#include "calculator_screen/widgets/screen_evaluation.h"
 #include "reusable_widgets/image_button.h"
 #include "reusable_widgets/modal_barrier.h"
 
@@ -42,7 +43,15 @@ class Screen {
       ImageButton* target = button(name);
       if (target == nullptr) qFatal("no button %s", qPrintable(name));
       QTest::mouseClick(target, Qt::LeftButton);
+      waitForResult();
     }
+  }
+
+  // An evaluation runs off the window's thread; its result comes through the
+  // event loop.
+  void waitForResult() {
+    while (screen_.findChild<ScreenEvaluation*>()->running())
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
 
   QStringList lines() const {
@@ -155,6 +164,7 @@ Outcome ButtonTableTest::pressRow(bool byKey) {
     QTest::mouseClick(field, Qt::LeftButton);  // gives it the keys
     if (!field->hasFocus()) qWarning("display field has no focus");
     QTest::keyClick(screen.widget().window()->windowHandle(), key, modifiers);
+    screen.waitForResult();
   } else {
     screen.click({name});
   }

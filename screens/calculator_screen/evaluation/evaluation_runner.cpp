@@ -1,0 +1,98 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Calculator contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "calculator_screen/evaluation/evaluation_runner.h"
+
+#include <QMetaObject>
+
+#include <algorithm>
+#include <utility>
+
+#include "calculator_screen/evaluation/cancellable_evaluation.h"
+
+EvaluationRunner::EvaluationRunner(QObject* parent)
+    : EvaluationRunner(&evaluateCancellable, parent) {}
+
+EvaluationRunner::EvaluationRunner(Evaluate evaluate, QObject* parent)
+    : QObject(parent), evaluate_(std::move(evaluate)) {}
+
+EvaluationRunner::~EvaluationRunner() {
+  // All are asked first, so that they stop side by side; each jthread then
+  // joins as the list lets go of it. An end notice still queued for this
+  // object dies with it.
+  for (Worker& worker : workers_) worker.thread.request_stop();
+  workers_.clear();
+}
+
+void EvaluationRunner::setEvaluate(Evaluate evaluate) {
+  evaluate_ = std::move(evaluate);
+}
+
+void EvaluationRunner::start(const QString& text) {
+  Q_ASSERT(!running());
+  const quint64 id = ++lastId_;
+  auto outcome = std::make_shared<Outcome>();
+  // The worker converts the text and the result itself: a four-million
+  // character text costs the window's thread nothing.
+  Worker& worker = workers_.emplace_back(Worker{id, outcome, {}});
+  worker.thread = std::jthread(
+      [this, id, outcome, text, evaluate = evaluate_](std::stop_token stop) {
+        const std::optional<std::string> result =
+            evaluate(text.toStdString(), stop, outcome->share);
+        {
+          const std::lock_guard lock(outcome->mutex);
+          if (result) outcome->result = QString::fromStdString(*result);
+          outcome->done = true;
+        }
+        outcome->ready.notify_one();
+        // The runner outlives this call: its destructor joins first.
+        QMetaObject::invokeMethod(
+            this, [this, id] { collect(id); }, Qt::QueuedConnection);
+      });
+  awaited_ = id;
+}
+
+bool EvaluationRunner::finishWithin(std::chrono::microseconds limit) {
+  if (!running()) return false;
+  const Worker& worker = workers_.back();
+  Outcome& outcome = *worker.outcome;
+  {
+    std::unique_lock lock(outcome.mutex);
+    if (!outcome.ready.wait_for(lock, limit, [&] { return outcome.done; }))
+      return false;
+  }
+  // The end notice the worker posts as well then finds nothing to collect.
+  collect(worker.id);
+  return true;
+}
+
+double EvaluationRunner::progress() const {
+  if (!running()) return 0;
+  return workers_.back().outcome->share.load(std::memory_order_relaxed);
+}
+
+void EvaluationRunner::cancel() {
+  if (!running()) return;
+  workers_.back().thread.request_stop();
+  awaited_ = 0;
+}
+
+void EvaluationRunner::collect(quint64 id) {
+  const auto worker = std::find_if(workers_.begin(), workers_.end(),
+                                   [id](const Worker& w) { return w.id == id; });
+  if (worker == workers_.end()) return;
+  std::optional<QString> result;
+  {
+    const std::lock_guard lock(worker->outcome->mutex);
+    result = std::move(worker->outcome->result);
+  }
+  worker->thread.join();  // it has only its return left
+  workers_.erase(worker);
+  const bool awaited = id == awaited_;
+  if (awaited) awaited_ = 0;
+  if (workers_.empty()) emit workersEnded();
+  // Only a stop request ends an evaluation without a result, and cancel()
+  // has stopped awaiting it then.
+  Q_ASSERT(!awaited || result);
+  if (awaited && result) emit finished(*result);
+}

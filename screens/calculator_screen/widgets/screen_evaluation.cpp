@@ -1,0 +1,94 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Calculator contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "calculator_screen/widgets/screen_evaluation.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+
+#include <utility>
+
+#include "calculator_screen/model/calculator_screen_state.h"
+#include "calculator_screen/widgets/progress_line.h"
+
+ScreenEvaluation::ScreenEvaluation(CalculatorScreenState& state,
+                                   ProgressLine& progress, Apply apply,
+                                   QObject* parent)
+    : QObject(parent),
+      state_(state),
+      progress_(progress),
+      apply_(std::move(apply)) {
+  state_.handOutEvaluations();
+  busyDelay_.setSingleShot(true);
+  busyDelay_.setInterval(kBusyDelayMilliseconds);
+  connect(&busyDelay_, &QTimer::timeout, this, &ScreenEvaluation::showBusy);
+  progressStep_.setInterval(kProgressStepMilliseconds);
+  connect(&progressStep_, &QTimer::timeout, this,
+          &ScreenEvaluation::showProgress);
+  connect(&runner_, &EvaluationRunner::finished, this,
+          &ScreenEvaluation::finish);
+}
+
+// The runner, a member, then asks its worker to stop and joins it.
+ScreenEvaluation::~ScreenEvaluation() { hideBusy(); }
+
+void ScreenEvaluation::submit(std::function<void()> input) {
+  if (running())
+    waiting_.push_back(std::move(input));
+  else
+    input();
+}
+
+void ScreenEvaluation::startAsked() {
+  const std::optional<QString> text = state_.takeEvaluation();
+  if (!text) return;
+  runner_.start(*text);
+  if (!runner_.finishWithin(kQuickResult)) busyDelay_.start();
+}
+
+void ScreenEvaluation::cancel() {
+  if (!running()) return;
+  runner_.cancel();
+  waiting_.clear();
+  hideBusy();
+}
+
+void ScreenEvaluation::finish(const QString& result) {
+  hideBusy();
+  apply_([&] { state_.applyResult(result); });
+  // The waiting inputs, in order, until one of them starts the next
+  // evaluation; the rest wait for that one.
+  while (!running() && !waiting_.empty()) {
+    const std::function<void()> input = std::move(waiting_.front());
+    waiting_.pop_front();
+    input();
+  }
+}
+
+void ScreenEvaluation::showBusy() {
+  if (busyShown_ || !running()) return;
+  busyShown_ = true;
+  QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
+  showProgress();
+  progressStep_.start();
+}
+
+void ScreenEvaluation::showProgress() {
+  // The engine tells how much of the text it has evaluated. While that is
+  // nothing yet (one long factorial or power at the start), a moving line
+  // says that it works without promising how long.
+  const double share = runner_.progress();
+  if (share > 0)
+    progress_.showProgress(share);
+  else
+    progress_.showProgress();
+}
+
+void ScreenEvaluation::hideBusy() {
+  busyDelay_.stop();
+  progressStep_.stop();
+  if (!busyShown_) return;
+  busyShown_ = false;
+  QGuiApplication::restoreOverrideCursor();
+  progress_.hide();
+}
