@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel Calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Engine benchmarks: heavy exact work beside GMP doing the same arithmetic
 // and decimal conversion, roots of every size of degree, long and
 // adversarial texts, cheap steps on huge values beside GMP's own in-place

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quorvel Calculator developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Peak resident memory and time of calc-eval for the heaviest inputs within
 # the digit bound, a few just past it, and long adversarial texts (each text
 # goes through standard input). Usage: bench/engine_memory.sh [build-dir]

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quorvel Calculator developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Entry model: handler cost with a huge answer in the expression.
 if(TARGET calculator_screen_state)
   add_executable(entry_model_bench ${CMAKE_CURRENT_LIST_DIR}/entry_model_bench.cpp)

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel Calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cost of one entered or deleted symbol after ANS has entered a
 // 1,000,000-digit answer, in each entry mode. The segment line is left out
 // (the log stream is a failed stream, so no line is formatted), except in the

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quorvel Calculator developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The window: start-up (bench/startup/run.sh, with an empty Qt window as the
 # floor and a probe that waits for a program's window) and the cost of
 # showing huge results and typing after a huge answer.

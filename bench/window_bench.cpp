@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel Calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window with huge values, on the offscreen platform:
 // - "=" until the result line is painted, next to the engine's own time for
 //   the same expression (the goal: within about twice the engine's time);

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quorvel Calculator developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs calc-eval as a shell would and checks what it prints and how it exits.
 # Called with -DCALC_EVAL=<program> -DVERSION=<project version>.
 
@@ -71,7 +75,7 @@ run("empty standard input" STATUS 0 OUT "" INPUT "")
 
 # Options.
 set(licence_lines [=[
-Copyright (C) 2026 Quorvel Calculator contributors
+Copyright (C) 2026 The Quorvel Calculator developers
 License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel Calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // calc-eval: evaluates calculator expressions from the command line.
 //
 //   calc-eval [--] EXPRESSION...  prints the result of each EXPRESSION on its
@@ -93,7 +97,7 @@ Full documentation: man calc-eval
 
 void printVersion(std::ostream& out) {
   out << kProgram << " (Quorvel Calculator) " << QUORVEL_VERSION << '\n'
-      << R"(Copyright (C) 2026 Quorvel Calculator contributors
+      << R"(Copyright (C) 2026 The Quorvel Calculator developers
 License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quorvel Calculator developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # How every folder of the project becomes a target and wires its tests.
 #
 # quorvel_expose_headers(<target> <include-name>)

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Quorvel Calculator developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Runs a command on a private desktop with assistive technology switched on.
 
 Usage: private_display.py COMMAND [ARG...]

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quorvel Calculator developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs calculator --help and --version with no display to open a window on:
 # both must answer and exit 0 without starting the toolkit.
 # Called with -DCALCULATOR=<program> -DVERSION=<project version>.
@@ -25,7 +29,7 @@ endfunction()
 string(REPLACE "." "\\." version "${VERSION}")
 # The GNU coding standards' --version: name and version, then the licence.
 set(version_text "^calculator \\(Quorvel Calculator\\) ${version}
-Copyright \\(C\\) 2026 Quorvel Calculator contributors
+Copyright \\(C\\) 2026 The Quorvel Calculator developers
 License GPLv3\\+: GNU GPL version 3 or later <https://gnu\\.org/licenses/gpl\\.html>\\.
 This is free software: you are free to change and redistribute it\\.
 There is NO WARRANTY, to the extent permitted by law\\.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel Calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "main/command_line.h"
 
 #include <QCoreApplication>
@@ -31,7 +35,7 @@ Full documentation: man calculator
 
 void printVersion(std::ostream& out) {
   out << "calculator (Quorvel Calculator) " << QUORVEL_VERSION << '\n'
-      << R"(Copyright (C) 2026 Quorvel Calculator contributors
+      << R"(Copyright (C) 2026 The Quorvel Calculator developers
 License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel Calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The calculator program: one window, 600 by 800, no smaller than 600 by 600.
 // Besides --help and --version it takes no options of its own (Qt's are
 // Qt's) and stores nothing; its only output is the segment line the screen

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quorvel Calculator developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # check_deb.sh PACKAGE.deb
 # Checks the Debian package as a user would meet it: lintian has no error or
 # warning to report (a warning that is accepted goes, with its reason, into a
@@ -94,7 +99,7 @@ status=0
 [ "$status" -eq 1 ] || fail "calc-eval 1/0 exits $status"
 out="$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$bin/calculator" --version)"
 [ "$(head -n 1 <<<"$out")" = "calculator (Quorvel Calculator) $version" ] &&
-  [ "$(sed -n 2p <<<"$out")" = "Copyright (C) 2026 Quorvel Calculator contributors" ] ||
+  [ "$(sed -n 2p <<<"$out")" = "Copyright (C) 2026 The Quorvel Calculator developers" ] ||
   fail "calculator --version: $out"
 
 echo "check_deb: $(basename "$deb") passes lintian; contents and programs check out"

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quorvel Calculator developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package: cpack -G DEB in a Release build folder writes
 # quorvel-calculator_<version>_amd64.deb there (scripts/package.sh does it
 # all). The package holds whatever the install rules install under /usr.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quorvel Calculator developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # cmake [-DDISCARD_STDOUT=ON] -P expect_silence.cmake COMMAND [ARG]...
 # Runs a checker and fails unless it exits 0 and says nothing: no remark on
 # standard error, nor on standard output unless that carries the product

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quorvel Calculator developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The desktop entry, the metainfo and the Debian changelog name the same
 # application, programs and version as the build.
 # Called with -DAPP_ID -DVERSION -DPACKAGE -DBINARIES (a list)

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-FileCopyrightText: 2026 Quorvel Calculator contributors
+# SPDX-FileCopyrightText: 2026 The Quorvel Calculator developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # update.sh: brings the translations of the installed files up to date with

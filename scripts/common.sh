@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quorvel Calculator developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by run.sh and test.sh: installs what is missing and builds.
 set -euo pipefail
 
@@ -12,7 +16,7 @@ PACKAGES=(
   libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev libgl-dev
   fonts-roboto qt6-wayland time
-  librsvg2-bin desktop-file-utils appstream man-db file lintian
+  librsvg2-bin desktop-file-utils appstream man-db file lintian reuse
   xvfb dbus-daemon at-spi2-core python3-pyatspi
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext po4a
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng xdotool

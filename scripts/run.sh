@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quorvel Calculator developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs whatever is missing, builds, and starts the calculator.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 

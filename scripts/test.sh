@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quorvel Calculator developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs whatever is missing, builds, and runs every test: the whole
 # project, the Debian package, then the engine and the entry model again under
 # AddressSanitizer and UndefinedBehaviorSanitizer, and the evaluation runner

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel Calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Floors for the start-up benchmark: an empty Qt 6 Widgets window of the
 // calculator's size and, built with FLOOR_WITH_TEXT, the same window showing
 // one line of text, which adds what any program that draws text pays for

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quorvel Calculator developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up benchmark: time from starting a program to its window being mapped,
 # and its resident memory one second later; five runs each, medians. Compares
 # the calculator with an empty Qt 6 Widgets window (the floor), the same window

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel Calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a program on the X display and reports how long it took until its
 // first top-level window was mapped, and its resident memory one second
 // later. Prints "<milliseconds> <resident KiB>" and ends the program.

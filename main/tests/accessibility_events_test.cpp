@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel Calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The accessibility events the calculator sends: text updates of the
 // display field and the result line, and each new result announced as a
 // notification that appears. QAccessible sends events only where the platform

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel Calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Entering expressions through the real window: image buttons clicked with
 // the mouse, keys typed into the display field, pasting and copying.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel Calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help dialog: opened by the info button, closed by "Zrušiť", by a click
 // on the barrier and by Escape, modal while open, and without effect on the
 // calculator's state.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel Calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A result of 200,000 digits: shown whole, wrapped, scrollable (also from
 // the keyboard), and the button grid stays in the window; ANS puts it into
 // the display field without a length limit and typing after it still works.

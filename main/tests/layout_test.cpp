@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel Calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window and the screen's layout: sizes, positions, colours and text
 // styles, checked on the shown window and on what it paints.
 

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Quorvel Calculator developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The calculator as a screen reader sees it, through the real AT-SPI bus.
 
 Usage: screen_reader_test.py CALCULATOR [LANG]

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel Calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How much GMP memory the engine holds and allocates, measured with a
 // counting allocator: each test would catch the return of a fault that
 // made memory or work grow with the number of values or factors in a text,

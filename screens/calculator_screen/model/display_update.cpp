@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel Calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The display update (`scrollControlling`, a name kept from the original
 // design): opens a requested root, keeps the end of the display in view,
 // moves the entry flags on and prints the segment line.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel Calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Commands and the keyboard: every button and key command runs its handler
 // here; typed symbols enter what their buttons enter, Enter and "=" evaluate,
 // the right arrow moves power and root entry on, Backspace deletes.

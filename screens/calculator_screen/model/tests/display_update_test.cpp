@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel Calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The display update: visible forms, the radicand move, root opening, the
 // segment line on standard output and the window hooks.
 

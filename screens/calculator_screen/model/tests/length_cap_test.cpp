@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel Calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The expression's length cap, and "=" on an unchanged expression.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel Calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Random button and key sequences: whatever is pressed, the handlers hold the
 // model's invariants and the display shows exactly the entered segments.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel Calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // DEL: one entered symbol leaves the segments and the display together.
 
 #include "entry_test_support.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel Calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every button of the screen, one row each: the image it shows, its
 // accessible name, and what a real click enters into the display and the
 // segment line; then the button's key, pressed for real, does the same.
