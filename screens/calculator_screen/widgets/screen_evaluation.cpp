@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: 2026 Quorvel Calculator contributors
+// SPDX-FileCopyrightText: 2026 The Quorvel Calculator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "calculator_screen/widgets/screen_evaluation.h"
