@@ -332,6 +332,14 @@
     </message>
 </context>
 <context>
+    <name>ProgressLine</name>
+    <message>
+        <source>Calculating</source>
+        <extracomment>The busy indication&apos;s name for screen readers, while an evaluation takes its time.</extracomment>
+        <translation>Počíta sa</translation>
+    </message>
+</context>
+<context>
     <name>ResultView</name>
     <message>
         <source>Result</source>

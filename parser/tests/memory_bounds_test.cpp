@@ -47,8 +47,9 @@ Measured measure(const std::string& text) {
   return m;
 }
 
-// A 10^6-digit value takes about 0.4 MiB. Holding every value of a text at
-// once took 120 MiB here, and 27 GiB for the 66,666-term text.
+// A 10^6-digit value takes about 0.4 MiB: a text of many such values holds
+// one (or a few) at a time, so its peak stays a few MiB, whether it has 6,
+// 300 or 66,666 terms.
 TEST(MemoryBounds, ManyLargeValuesAreHeldOneAtATime) {
   const Measured many = measure(repeat("pow(10;999999)%2", 300, "+"));
   EXPECT_EQ(many.result, "0");
@@ -65,7 +66,8 @@ TEST(MemoryBounds, ManyLargeValuesAreHeldOneAtATime) {
   EXPECT_LT(overflow.peak, 4 * kMiB);
 }
 
-// Every factorial used to stay allocated until the whole text was resolved.
+// Each factorial's value is released as soon as the fold has used it: a
+// text of 200,000 small factorials holds no memory per value.
 TEST(MemoryBounds, DenseSmallValuesHoldNothingPerValue) {
   const Measured dense = measure(repeat("1!", 200000, ""));
   EXPECT_EQ(dense.result, "1");

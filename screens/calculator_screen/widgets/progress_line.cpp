@@ -20,7 +20,9 @@ constexpr qreal kSweepShare = 0.25;    // the sweeping piece, of the width
 
 ProgressLine::ProgressLine(QWidget* parent) : QProgressBar(parent) {
   setTextVisible(false);
-  setAccessibleName(QStringLiteral("Calculating"));
+  //: The busy indication's name for screen readers, while an evaluation
+  //: takes its time.
+  setAccessibleName(tr("Calculating"));
   setFocusPolicy(Qt::NoFocus);
   sweep_.setStartValue(0.0);
   sweep_.setEndValue(1.0);
