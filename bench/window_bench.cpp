@@ -174,10 +174,13 @@ BENCHMARK_CAPTURE(Window_FreshEqualsUntilPainted, twelve_plus_thirty,
 
 // A long evaluation of cheap steps on a huge value: pow(10;999990) entered
 // with the buttons, then `steps` times "+0.5" pasted.
-QString longSum(int steps) {
-  QString text;
-  for (int i = 0; i < steps; ++i) text += QStringLiteral("+0.5");
-  return text;
+// `steps` times `step`, to follow a huge value. "+0.5" is a cheap step on
+// it; a division by an 18-digit number costs a pass over its digits each.
+constexpr const char* kHalfStep = "+0.5";
+constexpr const char* kDivisionStep = "/999999999999999989";
+
+QString longSum(int steps, const char* step = kHalfStep) {
+  return QString::fromLatin1(step).repeated(steps);
 }
 
 const QStringList kTenToThe999990{"One",  "Zero", "Power", "Nine", "Nine",
@@ -194,8 +197,9 @@ void enterLongSum(Calculator& calc, const QString& text) {
 // longest time between two of its ticks (or from Enter to the first) until
 // the result is set and painted. While the engine ran on the window's thread this
 // was the whole evaluation.
-void Window_LongestGapDuringEvaluation(benchmark::State& state) {
-  const QString text = longSum(int(state.range(0)));
+void Window_LongestGapDuringEvaluation(benchmark::State& state,
+                                       const char* step) {
+  const QString text = longSum(int(state.range(0)), step);
   double longestGap = 0;
   double evaluation = 0;
   for (auto _ : state) {
@@ -225,17 +229,23 @@ void Window_LongestGapDuringEvaluation(benchmark::State& state) {
   state.counters["until_result_ms"] = evaluation;
   state.counters["text_kB"] = double(text.size() + 14) / 1000;
 }
-BENCHMARK(Window_LongestGapDuringEvaluation)
+BENCHMARK_CAPTURE(Window_LongestGapDuringEvaluation, half, kHalfStep)
     ->Arg(20'000)
     ->Arg(100'000)  // 400 kB of text
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK_CAPTURE(Window_LongestGapDuringEvaluation, division, kDivisionStep)
+    ->Arg(10'000)  // 190 kB of text, a few seconds
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
-// Escape 300 ms into the long evaluation: the time until the window shows
-// the cleared display, and until the worker has stopped and been joined.
+// Escape 300 ms into a long evaluation (divisions of a huge value): the
+// time until the window shows the cleared display, and until the worker has
+// stopped and been joined.
 void Window_EscapeDuringEvaluation(benchmark::State& state) {
-  const QString text = longSum(int(state.range(0)));
+  const QString text = longSum(int(state.range(0)), kDivisionStep);
   double cleared = 0;
   double stopped = 0;
   for (auto _ : state) {
