@@ -129,15 +129,8 @@ void cancellationLatency(benchmark::State& state, const std::string& text) {
   }
 }
 
-std::string factorialsText() {
-  std::string text = "200000!%7";
-  for (int k = 1; k < 300; ++k) {
-    text += '+';
-    text += std::to_string(200000 + k);
-    text += "!%7";
-  }
-  return text;
-}
+// 300 factorials of about a million digits each, every one computed anew.
+std::string factorialsText() { return repeat("200000!%7", 300, "+"); }
 
 void factorialsOf1(benchmark::State& state) {
   // "1!" repeated to the given length of text.

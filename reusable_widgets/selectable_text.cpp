@@ -17,9 +17,18 @@
 
 class SelectableText::Mouse : public QObject {
  public:
-  explicit Mouse(SelectableText& text) : text_(text) {}
+  Mouse(SelectableText& text, QWidget& widget, QWidget& surface)
+      : text_(text), widget_(widget), surface_(surface) {}
 
-  bool eventFilter(QObject*, QEvent* event) override {
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // Gaining or losing the focus shows or hides the caret and the focus
+    // ring: the text is painted again.
+    if (watched == &widget_ && (event->type() == QEvent::FocusIn ||
+                                event->type() == QEvent::FocusOut)) {
+      text_.showSelection();
+      return false;
+    }
+    if (watched != &surface_) return false;
     switch (event->type()) {
       case QEvent::MouseButtonPress: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -57,11 +66,15 @@ class SelectableText::Mouse : public QObject {
 
  private:
   SelectableText& text_;
+  QWidget& widget_;   // takes the focus
+  QWidget& surface_;  // takes the mouse
 };
 
 SelectableText::SelectableText(QWidget& widget, QWidget& surface)
-    : accessible_(widget), mouse_(std::make_unique<Mouse>(*this)) {
+    : accessible_(widget),
+      mouse_(std::make_unique<Mouse>(*this, widget, surface)) {
   surface.installEventFilter(mouse_.get());
+  if (&widget != &surface) widget.installEventFilter(mouse_.get());
 }
 
 SelectableText::~SelectableText() = default;

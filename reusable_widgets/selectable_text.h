@@ -73,14 +73,15 @@ class SelectableText {
   // edge: scroll the text along; returns the boundary the selection extends
   // to.
   virtual qsizetype dragTo(const QPointF& surfacePos) = 0;
-  // The selection changed: paint it.
+  // The selection or the focus changed: paint the text again.
   virtual void showSelection() = 0;
 
   // The caret, and the selection when it changed, to assistive technology.
   void announceSelection(bool selectionChanged) const;
 
   QObject& accessible_;           // the widget assistive technology sees
-  std::unique_ptr<Mouse> mouse_;  // filters the surface's mouse events
+  std::unique_ptr<Mouse> mouse_;  // filters the surface's mouse events and
+                                  // the widget's focus changes
   qsizetype anchor_ = 0;
   qsizetype cursor_ = 0;
 };

@@ -209,30 +209,32 @@ class OrcaDesktop:
         self._start_speech()
         self._start_orca()
 
-    def _start_x(self):
+    def _spawn_reporting(self, argv, log_name):
+        """Starts a daemon that writes one line (its display number or its
+        address) to the descriptor that stands for {fd} in argv; returns
+        that line."""
         read_end, write_end = os.pipe()
-        self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                     "1024x900x24", "-nolisten", "tcp", "-noreset"],
-                    log_name="xvfb.log", pass_fds=(write_end,))
+        self._spawn([arg.format(fd=write_end) for arg in argv],
+                    log_name=log_name, pass_fds=(write_end,))
         os.close(write_end)
         with os.fdopen(read_end) as report:
-            number = report.readline().strip()
-        if not number:
-            raise RuntimeError("Xvfb did not start")
+            line = report.readline().strip()
+        if not line:
+            raise RuntimeError(f"{argv[0]} did not start")
+        return line
+
+    def _start_x(self):
+        number = self._spawn_reporting(
+            ["Xvfb", "-displayfd", "{fd}", "-screen", "0", "1024x900x24",
+             "-nolisten", "tcp", "-noreset"], "xvfb.log")
         self.env["DISPLAY"] = ":" + number
 
     def _start_dbus(self):
-        read_end, write_end = os.pipe()
-        self._spawn(["dbus-daemon", "--session", "--nofork",
-                     f"--print-address={write_end}",
-                     "--address=unix:dir=" + self.env["XDG_RUNTIME_DIR"]],
-                    log_name="dbus.log", pass_fds=(write_end,))
-        os.close(write_end)
-        with os.fdopen(read_end) as report:
-            address = report.readline().strip()
-        if not address:
-            raise RuntimeError("dbus-daemon did not start")
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = self._spawn_reporting(
+            ["dbus-daemon", "--session", "--nofork", "--print-address={fd}",
+             "--address=unix:dir=" + self.env["XDG_RUNTIME_DIR"].replace(
+                 "{", "{{").replace("}", "}}")],
+            "dbus.log")
         # The accessibility bus starts through this session bus; the call
         # runs in a child, so this process keeps no connection to it.
         code = ("import sys; sys.path.insert(0, %r); import private_display;"

@@ -31,30 +31,32 @@ from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
 FAILURES = []
 
-# What the calculator says, by language: the names of the window, the display,
-# the result line, the buttons and the help dialog, and the result
-# announcements.
-ENGLISH = {
-    "language": "en",
-    "window": "Quorvel Calculator", "display": "Display", "result": "Result",
-    "two": "Two", "plus": "Plus", "three": "Three", "power": "Power",
-    "equals": "Equals", "clear": "Clear", "help": "Help",
-    "equals description": "Evaluates the expression and shows the result, "
-                          "key Enter",
-    "result is": "Result: {}", "no result": "No result",
+# What the calculator says, in English and in Slovak: the names of the
+# window, the display, the result line, the buttons and the help dialog, and
+# the result announcements.
+BILINGUAL = {
+    "language": ("en", "sk"),
+    "window": ("Quorvel Calculator", "Kalkulačka Quorvel"),
+    "display": ("Display", "Displej"),
+    "result": ("Result", "Výsledok"),
+    "two": ("Two", "Dva"),
+    "plus": ("Plus", "Plus"),
+    "three": ("Three", "Tri"),
+    "power": ("Power", "Mocnina"),
+    "equals": ("Equals", "Rovná sa"),
+    "clear": ("Clear", "Vymazať"),
+    "help": ("Help", "Pomocník"),
+    "equals description": (
+        "Evaluates the expression and shows the result, key Enter",
+        "Vyhodnotí výraz a zobrazí výsledok, kláves Enter"),
+    "result is": ("Result: {}", "Výsledok: {}"),
+    "no result": ("No result", "Žiadny výsledok"),
 }
+ENGLISH = {key: words[0] for key, words in BILINGUAL.items()}
 WORDS = {
     "en": ENGLISH,
     "C": ENGLISH,
-    "sk": {
-        "language": "sk",
-        "window": "Kalkulačka Quorvel", "display": "Displej", "result": "Výsledok",
-        "two": "Dva", "plus": "Plus", "three": "Tri", "power": "Mocnina",
-        "equals": "Rovná sa", "clear": "Vymazať", "help": "Pomocník",
-        "equals description": "Vyhodnotí výraz a zobrazí výsledok, "
-                              "kláves Enter",
-        "result is": "Výsledok: {}", "no result": "Žiadny výsledok",
-    },
+    "sk": {key: words[1] for key, words in BILINGUAL.items()},
 }
 
 

@@ -263,12 +263,3 @@ void DisplayField::resizeEvent(QResizeEvent* event) {
   scroll_ = std::clamp(scroll_, 0.0, maximumScroll());
 }
 
-void DisplayField::focusInEvent(QFocusEvent* event) {
-  QWidget::focusInEvent(event);
-  update();
-}
-
-void DisplayField::focusOutEvent(QFocusEvent* event) {
-  QWidget::focusOutEvent(event);
-  update();
-}

@@ -280,12 +280,3 @@ void ResultView::keyPressEvent(QKeyEvent* event) {
   event->accept();
 }
 
-void ResultView::focusInEvent(QFocusEvent* event) {
-  QAbstractScrollArea::focusInEvent(event);
-  viewport()->update();
-}
-
-void ResultView::focusOutEvent(QFocusEvent* event) {
-  QAbstractScrollArea::focusOutEvent(event);
-  viewport()->update();
-}

@@ -28,6 +28,8 @@ class ResultView : public QAbstractScrollArea, public SelectableText {
   void setText(const QString& text);
   const QString& text() const override { return text_; }
   QMenu* createContextMenu() override;
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 
   // Where character `index` is drawn and the character boundary nearest to a
   // point, in the coordinates of the widget (not its viewport).
@@ -41,18 +43,13 @@ class ResultView : public QAbstractScrollArea, public SelectableText {
   // Height of all lines when laid out at the full width.
   int contentHeight() const;
 
-  QSize sizeHint() const override;
-  QSize minimumSizeHint() const override;
-
  protected:
-  void paintEvent(QPaintEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
   // With the keyboard focus (reached by Tab): Left, Right, Home and End move
   // the caret, with Shift they select, Ctrl+A selects everything. Every
   // other key is the window's.
   void keyPressEvent(QKeyEvent* event) override;
-  void focusInEvent(QFocusEvent* event) override;
-  void focusOutEvent(QFocusEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   // Start index of every line when the text is broken to fit `width`.
