@@ -129,8 +129,14 @@ void cancellationLatency(benchmark::State& state, const std::string& text) {
   }
 }
 
-// 300 factorials of about a million digits each, every one computed anew.
-std::string factorialsText() { return repeat("200000!%7", 300, "+"); }
+// 300 factorials of about a million digits each, every one computed anew
+// (distinct, so that none is the value of one just computed).
+std::string factorialsText() {
+  std::string text;
+  for (int n = 200299; n >= 200000; --n)
+    text += std::to_string(n) + "!%7" + (n > 200000 ? "+" : "");
+  return text;
+}
 
 void factorialsOf1(benchmark::State& state) {
   // "1!" repeated to the given length of text.
