@@ -57,7 +57,17 @@ bool EvaluationRunner::finishWithin(std::chrono::microseconds limit) {
   const Worker& worker = workers_.back();
   Outcome& outcome = *worker.outcome;
   {
+    // A quick result is usually there within microseconds: looking again
+    // for the first eighth of the wait costs less than being put to sleep
+    // and woken by the worker, which on a busy machine takes longer than
+    // the evaluation itself.
+    const auto spinEnd = std::chrono::steady_clock::now() + limit / 8;
     std::unique_lock lock(outcome.mutex);
+    while (!outcome.done && std::chrono::steady_clock::now() < spinEnd) {
+      lock.unlock();
+      std::this_thread::yield();
+      lock.lock();
+    }
     if (!outcome.ready.wait_for(lock, limit, [&] { return outcome.done; }))
       return false;
   }
