@@ -23,19 +23,21 @@ qsizetype boundaryAt(const ResultView& view, const QPoint& pos) {
   return view.boundaryAtPoint(pos);
 }
 
-// A widget's text as assistive technology reads it: the whole text, one
-// selection, the cursor, and where each character is on the screen.
-template <typename Widget>
-class ReadOnlyTextAccess : public QAccessibleWidget,
-                           public QAccessibleTextInterface {
+// What every read-only text of the screen tells assistive technology the
+// same way: its states, that it offers the text interface, and its text by
+// offsets. The widgets' own classes below add the selection, the cursor and
+// where characters are.
+class ReadOnlyTextBase : public QAccessibleWidget,
+                         public QAccessibleTextInterface {
  public:
-  ReadOnlyTextAccess(Widget* widget, QAccessible::Role role)
-      : QAccessibleWidget(widget, role) {}
+  ReadOnlyTextBase(QWidget* widget, QAccessible::Role role, bool multiLine)
+      : QAccessibleWidget(widget, role), multiLine_(multiLine) {}
 
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
     state.readOnly = true;
     state.selectableText = true;
+    state.multiLine = multiLine_;
     return state;
   }
 
@@ -45,7 +47,40 @@ class ReadOnlyTextAccess : public QAccessibleWidget,
     return QAccessibleWidget::interface_cast(type);
   }
 
+  QString text(QAccessible::Text kind) const override {
+    return QAccessibleWidget::text(kind);
+  }
+
   // QAccessibleTextInterface
+  QString text(int start, int end) const override {
+    const QString all = wholeText();
+    const int count = static_cast<int>(all.size());
+    start = std::clamp(start, 0, count);
+    end = end < 0 ? count : std::clamp(end, start, count);
+    return all.mid(start, end - start);
+  }
+  int characterCount() const override {
+    return static_cast<int>(wholeText().size());
+  }
+  void addSelection(int start, int end) override {
+    setSelection(0, start, end);
+  }
+  void scrollToSubstring(int, int) override {}
+
+ private:
+  virtual QString wholeText() const = 0;
+
+  bool multiLine_;
+};
+
+// The display field and the result line: the whole text, one selection, the
+// cursor, and where each character is on the screen.
+template <typename Widget>
+class ReadOnlyTextAccess : public ReadOnlyTextBase {
+ public:
+  ReadOnlyTextAccess(Widget* widget, QAccessible::Role role)
+      : ReadOnlyTextBase(widget, role, false) {}
+
   void selection(int index, int* start, int* end) const override {
     *start = *end = 0;
     if (index == 0 && widget().hasSelection()) {
@@ -54,9 +89,6 @@ class ReadOnlyTextAccess : public QAccessibleWidget,
     }
   }
   int selectionCount() const override { return widget().hasSelection(); }
-  void addSelection(int start, int end) override {
-    setSelection(0, start, end);
-  }
   void removeSelection(int index) override {
     if (index == 0) widget().setSelection(cursor(), cursor());
   }
@@ -66,18 +98,6 @@ class ReadOnlyTextAccess : public QAccessibleWidget,
   int cursorPosition() const override { return cursor(); }
   void setCursorPosition(int position) override {
     widget().setSelection(position, position);
-  }
-  QString text(int start, int end) const override {
-    const QString& all = widget().text();
-    start = std::clamp(start, 0, characterCount());
-    end = end < 0 ? characterCount() : std::clamp(end, start, characterCount());
-    return all.mid(start, end - start);
-  }
-  QString text(QAccessible::Text kind) const override {
-    return QAccessibleWidget::text(kind);
-  }
-  int characterCount() const override {
-    return static_cast<int>(widget().text().size());
   }
   QRect characterRect(int offset) const override {
     const QRectF local = widget().characterRect(offset);
@@ -90,13 +110,14 @@ class ReadOnlyTextAccess : public QAccessibleWidget,
     if (!widget().rect().contains(local)) return -1;
     return static_cast<int>(boundaryAt(widget(), local));
   }
-  void scrollToSubstring(int, int) override {}
   QString attributes(int offset, int* start, int* end) const override {
     *start = *end = offset;
     return {};
   }
 
  private:
+  // The widget's own text, shared rather than copied.
+  QString wholeText() const override { return widget().text(); }
   Widget& widget() const { return *static_cast<Widget*>(object()); }
   int cursor() const { return static_cast<int>(widget().cursorPosition()); }
 };
@@ -105,29 +126,11 @@ class ReadOnlyTextAccess : public QAccessibleWidget,
 // text line by line, and only then looks up the language, which Orca takes
 // from the text attribute "language" to choose the voice). It has no name of
 // its own, so that the text is heard once, in its own language.
-class HelpTextAccess : public QAccessibleWidget,
-                       public QAccessibleTextInterface {
+class HelpTextAccess : public ReadOnlyTextBase {
  public:
   explicit HelpTextAccess(HelpText* label)
-      : QAccessibleWidget(label, QAccessible::EditableText) {}
+      : ReadOnlyTextBase(label, QAccessible::EditableText, true) {}
 
-  QAccessible::State state() const override {
-    QAccessible::State state = QAccessibleWidget::state();
-    state.readOnly = true;
-    state.selectableText = true;
-    state.multiLine = true;
-    return state;
-  }
-  QString text(QAccessible::Text kind) const override {
-    return QAccessibleWidget::text(kind);
-  }
-  void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::TextInterface)
-      return static_cast<QAccessibleTextInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
-  }
-
-  // QAccessibleTextInterface
   void selection(int index, int* start, int* end) const override {
     *start = *end = 0;
     if (index == 0 && label().hasSelectedText()) {
@@ -136,7 +139,6 @@ class HelpTextAccess : public QAccessibleWidget,
     }
   }
   int selectionCount() const override { return label().hasSelectedText(); }
-  void addSelection(int start, int end) override { setSelection(0, start, end); }
   void removeSelection(int index) override {
     if (index == 0) label().setSelection(0, 0);
   }
@@ -152,19 +154,8 @@ class HelpTextAccess : public QAccessibleWidget,
   void setCursorPosition(int position) override {
     label().setSelection(position, 0);
   }
-  QString text(int start, int end) const override {
-    const QString all = label().text();
-    const int count = static_cast<int>(all.size());
-    start = std::clamp(start, 0, count);
-    end = end < 0 ? count : std::clamp(end, start, count);
-    return all.mid(start, end - start);
-  }
-  int characterCount() const override {
-    return static_cast<int>(label().text().size());
-  }
   QRect characterRect(int) const override { return {}; }
   int offsetAtPoint(const QPoint&) const override { return -1; }
-  void scrollToSubstring(int, int) override {}
   QString attributes(int offset, int* start, int* end) const override {
     // One run: the whole text is in the label's language.
     *start = 0;
@@ -178,6 +169,7 @@ class HelpTextAccess : public QAccessibleWidget,
   }
 
  private:
+  QString wholeText() const override { return label().text(); }
   HelpText& label() const { return *static_cast<HelpText*>(object()); }
 };
 
