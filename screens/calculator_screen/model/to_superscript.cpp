@@ -4,6 +4,7 @@
 
 #include "calculator_screen/model/to_superscript.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -23,6 +24,18 @@ QChar toSuperscript(QChar c) {
   if (u == u'+') return QChar(u'\u207A');
   if (u == u'-') return QChar(u'\u207B');
   return c;
+}
+
+QChar fromSuperscript(QChar c) {
+  const char16_t u = c.unicode();
+  const auto digit =
+      std::find(kSuperscriptDigits.begin(), kSuperscriptDigits.end(), u);
+  if (digit != kSuperscriptDigits.end())
+    return QChar(
+        static_cast<char16_t>(u'0' + (digit - kSuperscriptDigits.begin())));
+  if (u == u'\u207A') return QChar(u'+');
+  if (u == u'\u207B') return QChar(u'-');
+  return {};
 }
 
 QString toSuperscript(QStringView text) {

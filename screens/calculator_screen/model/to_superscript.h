@@ -14,3 +14,7 @@ QString toSuperscript(QStringView text);
 // The superscript form of one character (the character itself when it has
 // none).
 QChar toSuperscript(QChar c);
+
+// The plain character a superscript character stands for ("²" gives "2");
+// a null QChar for any character that is not one of the superscripts above.
+QChar fromSuperscript(QChar c);

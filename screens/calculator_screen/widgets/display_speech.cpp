@@ -6,27 +6,13 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "calculator_screen/model/to_superscript.h"
+
 namespace display_speech {
 
 namespace {
 
 constexpr char16_t kRoot = u'\u221A';
-
-// The plain character of a superscript one, or a null QChar.
-QChar fromSuperscript(QChar c) {
-  switch (c.unicode()) {
-    case u'\u2070': return u'0';
-    case u'\u00B9': return u'1';
-    case u'\u00B2': return u'2';
-    case u'\u00B3': return u'3';
-    case u'\u207A': return u'+';
-    case u'\u207B': return u'-';
-    default:
-      if (c.unicode() >= u'\u2074' && c.unicode() <= u'\u2079')
-        return QChar(u'4' + (c.unicode() - u'\u2074'));
-      return {};
-  }
-}
 
 QString rootWords(const QString& degree) {
   if (degree.isEmpty() || degree == u"2")

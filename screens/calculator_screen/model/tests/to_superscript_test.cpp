@@ -40,4 +40,14 @@ TEST(ToSuperscript, LeavesEveryOtherCharacterAsItIs) {
   }
 }
 
+TEST(ToSuperscript, FromSuperscriptUndoesIt) {
+  const QString plain = QStringLiteral("0123456789+-");
+  const QString raised = toSuperscript(plain);
+  for (qsizetype i = 0; i < plain.size(); ++i)
+    EXPECT_EQ(fromSuperscript(raised[i]), plain[i]) << i;
+  // Plain characters and other raised-looking ones are not superscripts.
+  for (const QChar c : QString::fromUtf8("0a.√(ⁿ"))
+    EXPECT_TRUE(fromSuperscript(c).isNull()) << int(c.unicode());
+}
+
 }  // namespace
