@@ -39,6 +39,7 @@
 
 #include "parser/notation.h"
 #include "parser/parser.h"
+#include "translations/licence_notice.h"
 #include "translations/locale_translations.h"
 
 namespace {
@@ -97,11 +98,7 @@ Full documentation: man calc-eval
 
 void printVersion(std::ostream& out) {
   out << kProgram << " (Quorvel Calculator) " << QUORVEL_VERSION << '\n'
-      << R"(Copyright (C) 2026 The Quorvel Calculator developers
-License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.
-This is free software: you are free to change and redistribute it.
-There is NO WARRANTY, to the extent permitted by law.
-)";
+      << kLicenceNotice;
 }
 
 // The expression without the blanks around and between its symbols: the C

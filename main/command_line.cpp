@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "translations/licence_notice.h"
 #include "translations/locale_translations.h"
 
 namespace {
@@ -35,11 +36,7 @@ Full documentation: man calculator
 
 void printVersion(std::ostream& out) {
   out << "calculator (Quorvel Calculator) " << QUORVEL_VERSION << '\n'
-      << R"(Copyright (C) 2026 The Quorvel Calculator developers
-License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.
-This is free software: you are free to change and redistribute it.
-There is NO WARRANTY, to the extent permitted by law.
-)";
+      << kLicenceNotice;
 }
 
 }  // namespace
