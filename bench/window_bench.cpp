@@ -21,11 +21,11 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
-#include <QElapsedTimer>
 #include <QTimer>
 #include <QWindow>
 
@@ -158,7 +158,8 @@ void Window_FreshEqualsUntilPainted(benchmark::State& state,
     calc.press({"Equals"});  // and waits for the result
     calc.settle();
   }
-  state.counters["digits"] = double(calc.screen().findChild<ResultView*>()->text().size());
+  state.counters["digits"] =
+      double(calc.screen().findChild<ResultView*>()->text().size());
 }
 
 const QStringList kTwelvePlusThirty{"One", "Two", "Plus", "Three", "Zero"};
@@ -195,8 +196,8 @@ void enterLongSum(Calculator& calc, const QString& text) {
 
 // The window's thread during a long evaluation: a 5 ms timer on it, and the
 // longest time between two of its ticks (or from Enter to the first) until
-// the result is set and painted. While the engine ran on the window's thread this
-// was the whole evaluation.
+// the result is set and painted. While the engine ran on the window's thread
+// this was the whole evaluation.
 void Window_LongestGapDuringEvaluation(benchmark::State& state,
                                        const char* step) {
   const QString text = longSum(int(state.range(0)), step);

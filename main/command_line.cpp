@@ -17,7 +17,8 @@ namespace {
 
 void printHelp(std::ostream& out) {
   //: The option names, Qt's options and the command names stay as they are.
-  out << QCoreApplication::translate("calculator",
+  out << QCoreApplication::translate(
+             "calculator",
              R"(Usage: calculator [--help | --version] [QT-OPTION]...
 Open the Quorvel Calculator window: build an expression with its buttons or
 the keyboard, press = (or Enter) and read the exact result.

@@ -7,8 +7,8 @@
 #include <gmpxx.h>
 
 #include <stop_token>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "math_lib_operations/scaled_decimal.h"
 #include "parser/operand.h"

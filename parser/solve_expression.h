@@ -39,5 +39,5 @@ class SolveExpression {
   mpq_class value_;
   mlo::WholeProduct run_;
   mlo::WholeDivisions divisions_;  // while active, it holds the value
-  double valueLog10_ = 0;  // log10 |value_| while a run is open
+  double valueLog10_ = 0;          // log10 |value_| while a run is open
 };

@@ -68,9 +68,9 @@ void Parser::SolveUnaryOps(std::string_view text, PieceSink& out,
   bool afterValue = false;
   const auto reached = [&](std::size_t position) {
     if (folded) {
-      folded->store(static_cast<float>(position) /
-                        static_cast<float>(text.size()),
-                    std::memory_order_relaxed);
+      folded->store(
+          static_cast<float>(position) / static_cast<float>(text.size()),
+          std::memory_order_relaxed);
     }
     mlo::stopIfRequested(stop);
   };

@@ -12,7 +12,7 @@ namespace colours {
 inline constexpr QRgb background = 0xFF0C1821;  // screen, panel, field, dialog
 inline constexpr QRgb accent = 0xFF324A5F;      // buttons and the divider
 inline constexpr QRgb text = 0xFFFFFFFF;
-inline constexpr QRgb focusRing = 0xFF8FC1E9;  // the keyboard focus
+inline constexpr QRgb focusRing = 0xFF8FC1E9;     // the keyboard focus
 inline constexpr QRgb scrollHandle = 0xFF4F6C85;  // the result line's bar
 inline constexpr QRgb barrier = 0x8A000000;       // black at 54 % over a
                                                   // window behind a dialog

@@ -61,7 +61,8 @@ void ImageButton::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(QColor::fromRgba(colours::focusRing), kFocusRingWidth));
     painter.setBrush(Qt::NoBrush);
     const qreal inset = kFocusRingWidth / 2;
-    painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset),
-                            look_.cornerRadius, look_.cornerRadius);
+    painter.drawRoundedRect(
+        QRectF(rect()).adjusted(inset, inset, -inset, -inset),
+        look_.cornerRadius, look_.cornerRadius);
   }
 }

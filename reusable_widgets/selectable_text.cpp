@@ -102,9 +102,9 @@ void SelectableText::setSelection(qsizetype anchor, qsizetype cursor) {
 void SelectableText::announceSelection(bool selectionChanged) const {
   if (!QAccessible::isActive()) return;
   if (selectionChanged) {
-    QAccessibleTextSelectionEvent selection(
-        &accessible_, static_cast<int>(selectionStart()),
-        static_cast<int>(selectionEnd()));
+    QAccessibleTextSelectionEvent selection(&accessible_,
+                                            static_cast<int>(selectionStart()),
+                                            static_cast<int>(selectionEnd()));
     selection.setCursorPosition(static_cast<int>(cursor_));
     QAccessible::updateAccessibility(&selection);
   }

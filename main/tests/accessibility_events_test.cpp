@@ -27,9 +27,9 @@ namespace {
 struct SentEvent {
   QObject* object;
   QAccessible::Event type;
-  QString removed;   // text updates only
-  QString inserted;  // text updates only
-  QString name;      // the object's accessible name when the event was sent
+  QString removed;    // text updates only
+  QString inserted;   // text updates only
+  QString name;       // the object's accessible name when the event was sent
   int position = -1;  // text updates: where; caret moves: the caret
   int selectionStart = -1;  // selection changes only
   int selectionEnd = -1;
@@ -99,8 +99,8 @@ class EventRecorder {
       sent.position = update->changePosition();
     }
     if (event->type() == QAccessible::TextCaretMoved)
-      sent.position = static_cast<QAccessibleTextCursorEvent*>(event)
-                          ->cursorPosition();
+      sent.position =
+          static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition();
     if (event->type() == QAccessible::TextSelectionChanged) {
       auto* selection = static_cast<QAccessibleTextSelectionEvent*>(event);
       sent.selectionStart = selection->selectionStart();
@@ -170,18 +170,22 @@ void AccessibilityEventsTest::changedSpansAndCaret_data() {
   QTest::addColumn<QStringList>("display");
   QTest::addColumn<QStringList>("result");
   QTest::newRow("typing at the end")
-      << "12" << "+3" << QStringList{"@2 →+", "caret 3", "@3 →3", "caret 4"}
+      << "12"
+      << "+3" << QStringList{"@2 →+", "caret 3", "@3 →3", "caret 4"}
       << QStringList{};
   QTest::newRow("deleting at the end")
-      << "12+3" << "\b\b" << QStringList{"@3 3→", "caret 3", "@2 +→", "caret 2"}
+      << "12+3"
+      << "\b\b" << QStringList{"@3 3→", "caret 3", "@2 +→", "caret 2"}
       << QStringList{};
   // Backspace reopens the radicand: its ")" goes, the digit follows the 9.
   QTest::newRow("reopening a root")
-      << "@@9@" << "\b4" << QStringList{"@3 )→", "caret 3", "@3 →4", "caret 4"}
+      << "@@9@"
+      << "\b4" << QStringList{"@3 )→", "caret 3", "@3 →4", "caret 4"}
       << QStringList{};
   // 15 becomes 175: only the middle digit is new.
   QTest::newRow("a new result with a common start and end")
-      << "5*3=" << "5=" << QStringList{"@3 →5", "caret 4"}
+      << "5*3="
+      << "5=" << QStringList{"@3 →5", "caret 4"}
       << QStringList{"@1 →7", "caret 0"};
 }
 
@@ -208,8 +212,7 @@ void AccessibilityEventsTest::changedSpansAndCaret() {
   typeKeys(keys);
   QCOMPARE(recorder.textEvents(&calc.display()).join(" | "),
            display.join(" | "));
-  QCOMPARE(recorder.textEvents(&calc.result()).join(" | "),
-           result.join(" | "));
+  QCOMPARE(recorder.textEvents(&calc.result()).join(" | "), result.join(" | "));
 }
 
 // The result line, reached by Tab, reports its caret and selection.
@@ -311,4 +314,3 @@ void AccessibilityEventsTest::modeChangesAndCopyAreAnnounced() {
 
 QTEST_MAIN(AccessibilityEventsTest)
 #include "accessibility_events_test.moc"
-

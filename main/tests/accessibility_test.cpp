@@ -112,7 +112,8 @@ void AccessibilityTest::windowIsNamed() {
   QAccessibleInterface* window =
       QAccessible::queryAccessibleInterface(&calc.window());
   QCOMPARE(window->role(), QAccessible::Window);
-  QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Quorvel Calculator"));
+  QCOMPARE(window->text(QAccessible::Name),
+           QStringLiteral("Quorvel Calculator"));
 }
 
 void AccessibilityTest::displayFieldIsReadOnlyText() {
@@ -247,13 +248,12 @@ void AccessibilityTest::displayDescriptionTellsModeAndResult_data() {
   QTest::newRow("exponent closed")
       << "2^10^" << QStringList{"2 to the power 10"}
       << QStringList{"exponent", "entry"};
-  QTest::newRow("root degree") << "@3"
-                               << QStringList{"root degree entry",
-                                              "root of degree 3"}
-                               << QStringList{"radicand"};
-  QTest::newRow("radicand") << "@3@2"
-                            << QStringList{"radicand entry", "cube root of (2"}
-                            << QStringList{"root degree"};
+  QTest::newRow("root degree")
+      << "@3" << QStringList{"root degree entry", "root of degree 3"}
+      << QStringList{"radicand"};
+  QTest::newRow("radicand")
+      << "@3@2" << QStringList{"radicand entry", "cube root of (2"}
+      << QStringList{"root degree"};
   QTest::newRow("cube root closed")
       << "@3@27@" << QStringList{"cube root of (27)"} << QStringList{"entry"};
   QTest::newRow("square root")

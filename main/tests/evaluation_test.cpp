@@ -49,8 +49,7 @@ struct Gate {
 
 EvaluationRunner::Evaluate gatedEngine(std::shared_ptr<Gate> gate) {
   return [gate](std::string_view text, std::stop_token stop,
-                EvaluationRunner::Share& done)
-             -> std::optional<std::string> {
+                EvaluationRunner::Share& done) -> std::optional<std::string> {
     gate->entered = true;
     std::optional<std::string> result;
     while (!gate->open) {
@@ -259,8 +258,7 @@ void EvaluationTest::closingDuringAnEvaluationEndsCleanly() {
   auto calc = std::make_unique<TestWindow>();
   calc->key(Qt::Key_Tab);
   calc->type(realEngine ? QStringLiteral("200000!") : QStringLiteral("1+1"));
-  if (!realEngine)
-    evaluation(*calc).runner().setEvaluate(gatedEngine(gate));
+  if (!realEngine) evaluation(*calc).runner().setEvaluate(gatedEngine(gate));
   keyNow(*calc, Qt::Key_Return);
   QVERIFY(evaluation(*calc).running());
   calc->window().close();
@@ -306,7 +304,9 @@ void EvaluationTest::longEvaluationShowsProgress() {
   // A thin line over the divider, in the screen's colours, and a busy
   // cursor over the whole window.
   QVERIFY(progress.isVisible());
-  QCOMPARE(progress.geometry(), calc.screen().findChild<QWidget*>(QStringLiteral("divider"))->rect());
+  QCOMPARE(
+      progress.geometry(),
+      calc.screen().findChild<QWidget*>(QStringLiteral("divider"))->rect());
   QVERIFY(QGuiApplication::overrideCursor() != nullptr);
   QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
   QAccessibleInterface* accessible =

@@ -53,8 +53,7 @@ QString focusName(const TestWindow& calc) {
 // Tab from the display until `name` has the focus.
 void tabTo(const TestWindow& calc, const QString& name) {
   calc.key(Qt::Key_Tab);  // nothing focused yet: enters the display
-  for (int i = 0; i < 30 && focusName(calc) != name; ++i)
-    calc.key(Qt::Key_Tab);
+  for (int i = 0; i < 30 && focusName(calc) != name; ++i) calc.key(Qt::Key_Tab);
   QCOMPARE(focusName(calc), name);
 }
 

@@ -23,7 +23,9 @@ struct Operand {
   mpq_class value;
 };
 
-Operand number(const std::string& text) { return {text, mlo::parseNumber(text)}; }
+Operand number(const std::string& text) {
+  return {text, mlo::parseNumber(text)};
+}
 Operand power(long base, unsigned long exponent) {
   return {"pow(" + std::to_string(base) + ";" + std::to_string(exponent) + ")",
           mlo::Power(base, exponent)};
@@ -132,12 +134,21 @@ TEST(FastPaths, HugeValuesWithShortStepsEqualTheStepByStepFold) {
 
 TEST(FastPaths, RandomMixesEqualTheStepByStepFold) {
   std::mt19937_64 rng(1414);
-  const std::vector<Operand> operands = {
-      number("0.5"), number("0.1"), number("7"), number("3"), number("0"),
-      number("1"), number("2.5"), number("0.000000000000001"),
-      number("1.1234567890123456789"), number("123456789012345678901234"),
-      number("999999999999999999"), power(10, 3000), power(-2, 3),
-      power(-7, 101), power(7, 500)};
+  const std::vector<Operand> operands = {number("0.5"),
+                                         number("0.1"),
+                                         number("7"),
+                                         number("3"),
+                                         number("0"),
+                                         number("1"),
+                                         number("2.5"),
+                                         number("0.000000000000001"),
+                                         number("1.1234567890123456789"),
+                                         number("123456789012345678901234"),
+                                         number("999999999999999999"),
+                                         power(10, 3000),
+                                         power(-2, 3),
+                                         power(-7, 101),
+                                         power(7, 500)};
   const std::string ops = "+-*/%//+-";
   for (int round = 0; round < 400; ++round) {
     Fold fold(operands[rng() % operands.size()]);

@@ -169,9 +169,9 @@ mpq_class Power(const mpq_class& base, const mpz_class& exponent,
     // A whole power this large has more digits than the bound allows.
     throw GenericFailure("value too large");
   } else {
-    result = mpq_class(
-        truncatedPowerFromBounds(num, den, count, magnitude, stop),
-        mpz_class(kResultScale));
+    result =
+        mpq_class(truncatedPowerFromBounds(num, den, count, magnitude, stop),
+                  mpz_class(kResultScale));
     result.canonicalize();
   }
   if (negative) result = -result;

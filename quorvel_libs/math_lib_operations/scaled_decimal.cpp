@@ -85,7 +85,8 @@ unsigned long scaledMagnitudeAsWord(const mpq_class& value,
   if (places > kWordPowersOfTen || mpz_sizeinbase(num.get_mpz_t(), 2) > 64)
     return 0;
   const unsigned long magnitude = mpz_getlimbn(num.get_mpz_t(), 0);
-  const unsigned long factor = wordPowerOfTen(places) / value.get_den().get_ui();
+  const unsigned long factor =
+      wordPowerOfTen(places) / value.get_den().get_ui();
   unsigned long product = 0;
   if (__builtin_mul_overflow(magnitude, factor, &product)) return 0;
   return product;
@@ -103,7 +104,8 @@ mpq_class inLowestTerms(mpz_class scaled, unsigned long places) {
   if (places <= kWordPowersOfTen) {
     const unsigned long tenPower = wordPowerOfTen(places);
     const unsigned long rest = mpz_fdiv_ui(scaled.get_mpz_t(), tenPower);
-    const unsigned long common = rest == 0 ? tenPower : std::gcd(rest, tenPower);
+    const unsigned long common =
+        rest == 0 ? tenPower : std::gcd(rest, tenPower);
     mpz_divexact_ui(result.get_num_mpz_t(), scaled.get_mpz_t(), common);
     mpz_set_ui(result.get_den_mpz_t(), tenPower / common);
     return result;

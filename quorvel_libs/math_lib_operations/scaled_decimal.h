@@ -62,7 +62,7 @@ class WholeDivisions {
  private:
   void divideByPending();
 
-  mpz_class scaled_;  // the value times 10^15
+  mpz_class scaled_;           // the value times 10^15
   unsigned long pending_ = 1;  // divisors gathered, not yet applied
   bool negative_ = false;      // the gathered divisors' sign
   bool active_ = false;

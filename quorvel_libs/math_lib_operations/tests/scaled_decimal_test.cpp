@@ -114,11 +114,20 @@ TEST(DecimalSum, EqualsTheRationalSumStepByStep) {
 
 TEST(DecimalSum, RandomSumsEqualTheRationalSum) {
   std::mt19937_64 rng(14);
-  const std::vector<std::string> terms = {
-      "0",   "1",    "0.5",  "0.1",  "7",  "0.000000000000001",
-      "0.0000000000000001", "123456789.987654321", "2.5",
-      "99999999999999999999", "0.3333333333333333333333",
-      "10^300", "10^300+0.75", "-10^40"};
+  const std::vector<std::string> terms = {"0",
+                                          "1",
+                                          "0.5",
+                                          "0.1",
+                                          "7",
+                                          "0.000000000000001",
+                                          "0.0000000000000001",
+                                          "123456789.987654321",
+                                          "2.5",
+                                          "99999999999999999999",
+                                          "0.3333333333333333333333",
+                                          "10^300",
+                                          "10^300+0.75",
+                                          "-10^40"};
   std::uniform_int_distribution<std::size_t> pick(0, terms.size() - 1);
   for (int round = 0; round < 300; ++round) {
     const std::string first = (round % 2 ? "-" : "") + terms[pick(rng)];
@@ -171,8 +180,8 @@ TEST(WholeDivisions, EqualsDivideStepByStep) {
       {"123.456", {7, 11, 13, 17, 19, 23, 29, 31, 37, 41}},
       {"1", {1, 1, 1}},
       // divisors whose product overflows a word
-      {"10^60", {7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7,
-                 7, 7, 7, 7, 7, 7, 7, 7}},
+      {"10^60", {7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7,
+                 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7}},
       {"10^60", {kLarge, kLarge, 3, -kLarge}},
       {"-10^5000+0.5", {3, 7, 1000000007, 9}},
       {"10^900000", {7, 7, 7, 7, 7, 7, 7, 7, 7, 7}},
@@ -201,9 +210,14 @@ TEST(WholeDivisions, ZeroDivisorFailsEvenForZero) {
 
 TEST(WholeDivisions, RandomRunsEqualDivide) {
   std::mt19937_64 rng(7);
-  const std::vector<std::string> dividends = {
-      "1", "-1", "0.5", "123456789.123456789012345", "999999999999999999999",
-      "10^400", "-10^400+0.000000000000001", "0.000000000000003"};
+  const std::vector<std::string> dividends = {"1",
+                                              "-1",
+                                              "0.5",
+                                              "123456789.123456789012345",
+                                              "999999999999999999999",
+                                              "10^400",
+                                              "-10^400+0.000000000000001",
+                                              "0.000000000000003"};
   for (int round = 0; round < 300; ++round) {
     const std::string& dividend = dividends[rng() % dividends.size()];
     std::vector<long> divisors;

@@ -88,8 +88,9 @@ void EvaluationRunner::cancel() {
 }
 
 void EvaluationRunner::collect(quint64 id) {
-  const auto worker = std::find_if(workers_.begin(), workers_.end(),
-                                   [id](const Worker& w) { return w.id == id; });
+  const auto worker =
+      std::find_if(workers_.begin(), workers_.end(),
+                   [id](const Worker& w) { return w.id == id; });
   if (worker == workers_.end()) return;
   std::optional<QString> result;
   {

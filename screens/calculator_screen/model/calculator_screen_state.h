@@ -162,10 +162,10 @@ class CalculatorScreenState {
   void removeLastSymbol();
   qsizetype shownLengthFrom(int first) const;
 
-  std::ostream& log_;    // receives the segment lines
-  Evaluator evaluate_;   // turns the evaluation text into a result
-  DisplayHooks* hooks_;  // the window, or null without one
-  bool handOut_ = false;  // "=" leaves the evaluation to the owner
+  std::ostream& log_;                 // receives the segment lines
+  Evaluator evaluate_;                // turns the evaluation text into a result
+  DisplayHooks* hooks_;               // the window, or null without one
+  bool handOut_ = false;              // "=" leaves the evaluation to the owner
   std::optional<QString> handedOut_;  // the text the owner has yet to take
 
   QString displayText_;     // what the display field shows; built beside the

@@ -218,12 +218,12 @@ bool CalculatorScreen::keyPressed(const QKeyEvent& event) {
   // the focus by then, as the system would have delivered it.
   if (evaluation_->running()) {
     if (button == nullptr || button->action.command != Command::Clear) {
-      evaluation_->submit([this, key = std::shared_ptr<QKeyEvent>(
-                                         event.clone())] {
-        QWidget* focus = QApplication::focusWidget();
-        QCoreApplication::sendEvent(focus != nullptr ? focus : display_,
-                                    key.get());
-      });
+      evaluation_->submit(
+          [this, key = std::shared_ptr<QKeyEvent>(event.clone())] {
+            QWidget* focus = QApplication::focusWidget();
+            QCoreApplication::sendEvent(focus != nullptr ? focus : display_,
+                                        key.get());
+          });
       return true;
     }
     evaluation_->cancel();

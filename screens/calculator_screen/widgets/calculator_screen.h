@@ -80,7 +80,7 @@ class CalculatorScreen : public QWidget, private DisplayHooks {
   ResultView* result_ = nullptr;
   ResultAnnouncer* announcer_ = nullptr;
   QWidget* content_ = nullptr;
-  ModalBarrier* helpBarrier_ = nullptr;  // made on the first opening
+  ModalBarrier* helpBarrier_ = nullptr;     // made on the first opening
   ProgressLine* progress_ = nullptr;        // over the divider
   ScreenEvaluation* evaluation_ = nullptr;  // "=" off the window's thread
   QPointer<QWidget> tabWatched_;  // the window whose Tab key enters the field

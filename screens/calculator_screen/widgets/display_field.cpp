@@ -262,4 +262,3 @@ void DisplayField::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   scroll_ = std::clamp(scroll_, 0.0, maximumScroll());
 }
-

@@ -38,11 +38,14 @@ QString powerWords(const QString& exponent) {
 QString modeWords(EntryMode mode) {
   switch (mode) {
     //: The entry mode: digits go into a power's exponent.
-    case EntryMode::Exponent: return QCoreApplication::translate("DisplaySpeech", "exponent entry");
+    case EntryMode::Exponent:
+      return QCoreApplication::translate("DisplaySpeech", "exponent entry");
     //: The entry mode: digits go into a root's degree.
-    case EntryMode::RootDegree: return QCoreApplication::translate("DisplaySpeech", "root degree entry");
+    case EntryMode::RootDegree:
+      return QCoreApplication::translate("DisplaySpeech", "root degree entry");
     //: The entry mode: digits go under the root sign.
-    case EntryMode::Radicand: return QCoreApplication::translate("DisplaySpeech", "radicand entry");
+    case EntryMode::Radicand:
+      return QCoreApplication::translate("DisplaySpeech", "radicand entry");
     case EntryMode::Plain: break;
   }
   return {};

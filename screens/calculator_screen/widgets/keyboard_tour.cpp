@@ -15,8 +15,8 @@ namespace {
 
 bool isTab(const QKeyEvent& key) {
   return (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) &&
-         !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier |
-                              Qt::MetaModifier));
+         !(key.modifiers() &
+           (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 
 bool isPlainSpace(const QKeyEvent& key) {
@@ -27,8 +27,7 @@ bool isPlainSpace(const QKeyEvent& key) {
 // The result line's own keys: the caret and the selection.
 bool isCaretKey(const QKeyEvent& key) {
   if (key.matches(QKeySequence::SelectAll)) return true;
-  if (key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))
-    return false;
+  if (key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) return false;
   switch (key.key()) {
     case Qt::Key_Left:
     case Qt::Key_Right:

@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr int kSteps = 1000;           // the determinate range
+constexpr int kSteps = 1000;              // the determinate range
 constexpr int kSweepMilliseconds = 1200;  // once across the line
-constexpr qreal kSweepShare = 0.25;    // the sweeping piece, of the width
+constexpr qreal kSweepShare = 0.25;       // the sweeping piece, of the width
 
 }  // namespace
 
@@ -36,8 +36,8 @@ ProgressLine::ProgressLine(QWidget* parent) : QProgressBar(parent) {
 void ProgressLine::showProgress(std::optional<double> share) {
   if (share) {
     setRange(0, kSteps);
-    setValue(static_cast<int>(std::lround(std::clamp(*share, 0.0, 1.0) *
-                                          kSteps)));
+    setValue(
+        static_cast<int>(std::lround(std::clamp(*share, 0.0, 1.0) * kSteps)));
     sweep_.stop();
   } else {
     setRange(0, 0);  // QProgressBar's "busy": no value to tell

@@ -254,17 +254,19 @@ void ResultView::paintEvent(QPaintEvent* event) {
 
 void ResultView::keyPressEvent(QKeyEvent* event) {
   const bool shift = event->modifiers() & Qt::ShiftModifier;
-  const qsizetype anchor = shift ? (cursorPosition() == selectionStart()
-                                        ? selectionEnd()
-                                        : selectionStart())
-                                 : -1;
+  const qsizetype anchor =
+      shift ? (cursorPosition() == selectionStart() ? selectionEnd()
+                                                    : selectionStart())
+            : -1;
   qsizetype to = -1;
   if (event->matches(QKeySequence::SelectAll)) {
     selectAll();
   } else if ((event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) ==
              0) {
     switch (event->key()) {
-      case Qt::Key_Left: to = std::max<qsizetype>(0, cursorPosition() - 1); break;
+      case Qt::Key_Left:
+        to = std::max<qsizetype>(0, cursorPosition() - 1);
+        break;
       case Qt::Key_Right:
         to = std::min(text_.size(), cursorPosition() + 1);
         break;
@@ -279,4 +281,3 @@ void ResultView::keyPressEvent(QKeyEvent* event) {
   }
   event->accept();
 }
-

@@ -36,24 +36,24 @@ struct Probe {
 // engine checks it between the steps of its fold; gives "<text> done".
 EvaluationRunner::Evaluate slowEvaluation(std::shared_ptr<Probe> probe,
                                           std::chrono::milliseconds length) {
-  return [probe, length](std::string_view text, std::stop_token stop,
-                         EvaluationRunner::Share&)
-             -> std::optional<std::string> {
-    probe->thread = QThread::currentThreadId();
-    probe->started = true;
-    const auto end = std::chrono::steady_clock::now() + length;
-    std::optional<std::string> result = std::string(text) + " done";
-    while (std::chrono::steady_clock::now() < end) {
-      if (stop.stop_requested()) {
-        probe->sawStop = true;
-        result.reset();
-        break;
-      }
-      std::this_thread::sleep_for(1ms);
-    }
-    probe->ended = true;
-    return result;
-  };
+  return
+      [probe, length](std::string_view text, std::stop_token stop,
+                      EvaluationRunner::Share&) -> std::optional<std::string> {
+        probe->thread = QThread::currentThreadId();
+        probe->started = true;
+        const auto end = std::chrono::steady_clock::now() + length;
+        std::optional<std::string> result = std::string(text) + " done";
+        while (std::chrono::steady_clock::now() < end) {
+          if (stop.stop_requested()) {
+            probe->sawStop = true;
+            result.reset();
+            break;
+          }
+          std::this_thread::sleep_for(1ms);
+        }
+        probe->ended = true;
+        return result;
+      };
 }
 
 }  // namespace
@@ -144,8 +144,8 @@ class EvaluationRunnerTest : public QObject {
     auto ignoring = std::make_shared<Probe>();
     auto honest = std::make_shared<Probe>();
     EvaluationRunner runner(
-        [ignoring](std::string_view, std::stop_token, EvaluationRunner::Share&)
-            -> std::optional<std::string> {
+        [ignoring](std::string_view, std::stop_token,
+                   EvaluationRunner::Share&) -> std::optional<std::string> {
           ignoring->started = true;
           std::this_thread::sleep_for(150ms);
           ignoring->ended = true;

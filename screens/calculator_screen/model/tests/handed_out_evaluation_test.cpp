@@ -55,11 +55,11 @@ void expectSameAsEvaluatingItself(const std::string& sequence) {
 TEST(HandedOutEvaluation, EndsWhereTheModelEvaluatingItselfEnds) {
   for (const char* sequence : {
            "1 2 + 3 0 =",
-           "2 + 3 = = Enter 4 =",             // unchanged "=" evaluates nothing
-           "9 / 0 = ANS + 1 =",               // a failure text is no answer
-           "2 pow 1 0 = C ANS * 2 =",         // C keeps the answer
-           "paste:2+3=4*5=+1 =",              // the last "=" of a paste counts
-           "paste:7!== ANS",                  // a repeated "=" inside a paste
+           "2 + 3 = = Enter 4 =",      // unchanged "=" evaluates nothing
+           "9 / 0 = ANS + 1 =",        // a failure text is no answer
+           "2 pow 1 0 = C ANS * 2 =",  // C keeps the answer
+           "paste:2+3=4*5=+1 =",       // the last "=" of a paste counts
+           "paste:7!== ANS",           // a repeated "=" inside a paste
            "1 + paste:2= Backspace k= paste:=",  // "=" alone pasted
            "root 2 Right k1 6 = k+ k1 Enter",
        }) {
