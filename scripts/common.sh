@@ -16,7 +16,7 @@ PACKAGES=(
   libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev libgl-dev
   fonts-roboto qt6-wayland time
-  librsvg2-bin desktop-file-utils appstream man-db file lintian reuse
+  clang-format git librsvg2-bin desktop-file-utils appstream man-db file lintian reuse
   xvfb dbus-daemon at-spi2-core python3-pyatspi
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext po4a
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng xdotool
