@@ -148,7 +148,12 @@ QAction* SelectableText::addCopyAction(QMenu& menu) {
   QAction* action = addTextAction(
       menu, QCoreApplication::translate("SelectableText", "&Copy"), "edit-copy",
       QKeySequence::Copy, hasSelection());
-  QObject::connect(action, &QAction::triggered, action, [this] { copy(); });
+  QObject::connect(action, &QAction::triggered, action, [this] {
+    if (menuCopy_)
+      menuCopy_();
+    else
+      copy();
+  });
   return action;
 }
 

@@ -6,7 +6,9 @@
 #include <QString>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <utility>
 
 class QAction;
 class QMenu;
@@ -36,6 +38,11 @@ class SelectableText {
   void setSelection(qsizetype anchor, qsizetype cursor);
   void selectAll();
   void copy() const;
+  // What the context menu's Copy does: `copy()` unless the owner gives
+  // another way (one that may, say, wait for a text about to be shown).
+  void setMenuCopy(std::function<void()> menuCopy) {
+    menuCopy_ = std::move(menuCopy);
+  }
 
   // The widget's context menu; the caller owns it.
   virtual QMenu* createContextMenu() = 0;
@@ -82,6 +89,7 @@ class SelectableText {
   QObject& accessible_;           // the widget assistive technology sees
   std::unique_ptr<Mouse> mouse_;  // filters the surface's mouse events and
                                   // the widget's focus changes
+  std::function<void()> menuCopy_;
   qsizetype anchor_ = 0;
   qsizetype cursor_ = 0;
 };

@@ -5,7 +5,8 @@
 // loop runs during a long evaluation; keys, clicks and pastes that arrive
 // meanwhile are applied afterwards, in order, exactly as when they come after
 // a finished evaluation; Escape and C cancel; closing during an evaluation
-// ends cleanly; the busy indication appears for a long evaluation only.
+// ends cleanly; the busy indication appears for a long evaluation only; Copy
+// waits for the new result, from the keyboard and from the menu alike.
 //
 // Where the test needs an evaluation to be running for sure, the window's
 // runner gets the engine behind a gate: the engine's own result, released
@@ -13,10 +14,12 @@
 // engine checks it between steps.
 
 #include <QAccessible>
+#include <QApplication>
 #include <QClipboard>
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 
@@ -122,6 +125,8 @@ class EvaluationTest : public QObject {
   void escapeAndClearCancel();
   void closingDuringAnEvaluationEndsCleanly_data();
   void closingDuringAnEvaluationEndsCleanly();
+  void copyWaitsForTheNewResult_data();
+  void copyWaitsForTheNewResult();
   void shortEvaluationShowsNothing();
   void longEvaluationShowsProgress();
   void progressFollowsTheEngine();
@@ -269,6 +274,56 @@ void EvaluationTest::closingDuringAnEvaluationEndsCleanly() {
   }
   QVERIFY(QGuiApplication::overrideCursor() == nullptr);
   QCoreApplication::processEvents();  // nothing left to deliver
+}
+
+void EvaluationTest::copyWaitsForTheNewResult_data() {
+  QTest::addColumn<bool>("fromMenu");
+  QTest::newRow("Ctrl+C") << false;
+  QTest::newRow("the result line's menu") << true;
+}
+
+void EvaluationTest::copyWaitsForTheNewResult() {
+  // Copy during an evaluation copies the result the user is about to see,
+  // not the one on the line when Copy was asked for.
+  QFETCH(bool, fromMenu);
+  auto gate = std::make_shared<Gate>();
+  TestWindow calc;
+  calc.key(Qt::Key_Tab);  // the keys go to the display field
+  calc.type(QStringLiteral("12+3"));
+  calc.key(Qt::Key_Return);
+  calc.type(QStringLiteral("*2"));
+  ResultView& result = calc.result();
+  QTest::mouseDClick(calc.window().windowHandle(), Qt::LeftButton,
+                     Qt::NoModifier,
+                     result.mapTo(&calc.window(), result.rect().center()));
+  QCOMPARE(result.selectedText(), QStringLiteral("15"));
+
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->setText(QStringLiteral("before"));
+  evaluation(calc).runner().setEvaluate(gatedEngine(gate));
+  keyNow(calc, Qt::Key_Return);
+  QVERIFY(evaluation(calc).running());
+  if (fromMenu) {
+    QTest::mouseClick(calc.window().windowHandle(), Qt::RightButton,
+                      Qt::NoModifier,
+                      result.mapTo(&calc.window(), result.rect().center()));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    QAction* copy = menu->findChild<QAction*>(QStringLiteral("edit-copy"));
+    QVERIFY(copy != nullptr && copy->isEnabled());
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                      menu->actionGeometry(copy).center());
+    QVERIFY(QApplication::activePopupWidget() == nullptr);
+  } else {
+    keyNow(calc, Qt::Key_C, Qt::ControlModifier);
+  }
+  QVERIFY(evaluation(calc).running());
+  QCOMPARE(clipboard->text(), QStringLiteral("before"));
+
+  gate->open = true;
+  calc.waitForResult();
+  QCOMPARE(result.text(), QStringLiteral("18"));
+  QCOMPARE(clipboard->text(), QStringLiteral("18"));
 }
 
 void EvaluationTest::shortEvaluationShowsNothing() {

@@ -91,7 +91,10 @@ auto CalculatorScreen::run(Handler&& handler) {
 static void loadImages() { Q_INIT_RESOURCE(images); }
 
 CalculatorScreen::CalculatorScreen(std::ostream& log, QWidget* parent)
-    : QWidget(parent), state_(log, this) {
+    : QWidget(parent),
+      state_(log, this),
+      gate_({[this] { return evaluation_->running(); },
+             [this] { evaluation_->cancel(); }}) {
   loadImages();
   installAccessibleText();
 
@@ -105,7 +108,7 @@ CalculatorScreen::CalculatorScreen(std::ostream& log, QWidget* parent)
 
   content_ = buildContent();
   evaluation_ = new ScreenEvaluation(
-      state_, *progress_,
+      state_, *progress_, gate_,
       [this](const std::function<void()>& change) { run(change); }, this);
   tour_ = new KeyboardTour(
       display_, result_, tourButtons_,
@@ -143,15 +146,23 @@ QWidget* CalculatorScreen::buildContent() {
   display_->setInput({
       [this](const QKeyEvent& event) { return keyPressed(event); },
       [this](const QString& text) {
-        evaluation_->submit([this, text] { run([&] { state_.paste(text); }); });
+        gate_.pass(Command::None,
+                   [this, text] { run([&] { state_.paste(text); }); });
       },
       [](const QString& text) {
         return CalculatorInputFormatter::pastedCharacters(text).has_value();
       },
   });
 
+  // The menus' Copy waits for a running evaluation, as Ctrl+C does: the
+  // result line then copies the new result.
+  display_->setMenuCopy(
+      [this] { gate_.pass(Command::None, [this] { display_->copy(); }); });
+
   result_ = new ResultView;
   result_->setFixedWidth(screen_style::dividerWidth);
+  result_->setMenuCopy(
+      [this] { gate_.pass(Command::None, [this] { copyResultText(); }); });
 
   auto* panel = new DisplayPanel(info, display_, result_, content);
   announcer_ = new ResultAnnouncer(panel);
@@ -191,9 +202,7 @@ QWidget* CalculatorScreen::buildButtonRow(int row) {
     QWidget* box = calculatorButton(
         imagePath(state_, entry.image), entry.width,
         [this, action = entry.key.action] {
-          // C cancels a running evaluation at once, then clears in its turn.
-          if (action.command == Command::Clear) evaluation_->cancel();
-          evaluation_->submit([this, action] { press(action); });
+          gate_.pass(action.command, [this, action] { press(action); });
         },
         buttonName(entry), describedWithKey(entry));
     tourButtons_.push_back(box->findChild<QAbstractButton*>());
@@ -205,7 +214,7 @@ QWidget* CalculatorScreen::buildButtonRow(int row) {
 
 void CalculatorScreen::press(const Action& action) {
   if (action.command == Command::Help)
-    openHelp();
+    showHelp();
   else
     run([&] { state_.perform(action); });
 }
@@ -213,21 +222,22 @@ void CalculatorScreen::press(const Action& action) {
 bool CalculatorScreen::keyPressed(const QKeyEvent& event) {
   const ButtonKey* button = buttonForKeyCode(ButtonKey::Match::PlainKeyCode,
                                              event.key(), event.modifiers());
-  // While an evaluation runs, Escape cancels it and then clears; any other
-  // key waits for the result and is then delivered again, to whatever has
-  // the focus by then, as the system would have delivered it.
-  if (evaluation_->running()) {
-    if (button == nullptr || button->action.command != Command::Clear) {
-      evaluation_->submit(
-          [this, key = std::shared_ptr<QKeyEvent>(event.clone())] {
-            QWidget* focus = QApplication::focusWidget();
-            QCoreApplication::sendEvent(focus != nullptr ? focus : display_,
-                                        key.get());
-          });
-      return true;
-    }
-    evaluation_->cancel();
-  }
+  bool meant = true;  // a key that waits for the result counts as taken
+  gate_.pass(
+      button != nullptr ? button->action.command : Command::None,
+      [&] { meant = applyKey(event, button); },
+      // A key that waited is delivered again, to whatever has the focus by
+      // then, as the system would have delivered it.
+      [this, key = std::shared_ptr<QKeyEvent>(event.clone())] {
+        QWidget* focus = QApplication::focusWidget();
+        QCoreApplication::sendEvent(focus != nullptr ? focus : display_,
+                                    key.get());
+      });
+  return meant;
+}
+
+bool CalculatorScreen::applyKey(const QKeyEvent& event,
+                                const ButtonKey* button) {
   // The keys of the buttons the entry model's keyboard rules leave alone.
   if (button != nullptr) {
     press(button->action);
@@ -245,11 +255,16 @@ bool CalculatorScreen::keyPressed(const QKeyEvent& event) {
   });
 }
 
-void CalculatorScreen::copyResult() const {
+bool CalculatorScreen::copyResultText() const {
   const QString text =
       result_->hasSelection() ? result_->selectedText() : result_->text();
-  if (text.isEmpty()) return;
+  if (text.isEmpty()) return false;
   QGuiApplication::clipboard()->setText(text);
+  return true;
+}
+
+void CalculatorScreen::copyResult() const {
+  if (!copyResultText()) return;
   //: Told to a screen reader after Ctrl+C copied the result.
   announcer_->announce(tr("Copied"));
 }
@@ -339,10 +354,10 @@ QString CalculatorScreen::describeDisplay() {
 }
 
 void CalculatorScreen::openHelp() {
-  if (evaluation_->running()) {  // opens in its turn, after the result
-    evaluation_->submit([this] { openHelp(); });
-    return;
-  }
+  gate_.pass(Command::Help, [this] { showHelp(); });
+}
+
+void CalculatorScreen::showHelp() {
   if (helpBarrier_ == nullptr) {
     auto* help = new HelpDialog;
     helpBarrier_ = new ModalBarrier(help, content_, this);

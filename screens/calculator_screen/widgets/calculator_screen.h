@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calculator_screen/model/calculator_screen_state.h"
+#include "calculator_screen/widgets/input_gate.h"
 
 class DisplayField;
 class ResultView;
@@ -61,11 +62,19 @@ class CalculatorScreen : public QWidget, private DisplayHooks {
   // A button's command, or its key's.
   void press(const Action& action);
   void refresh();
+  // A key for the screen (from the display or, through the keyboard tour,
+  // from a button or the result line); true when it meant something. It
+  // passes the input gate; `applyKey` is its effect.
   bool keyPressed(const QKeyEvent& event);
+  bool applyKey(const QKeyEvent& event, const ButtonKey* button);
+  void showHelp();
   // Ctrl+C with nothing selected in the display (or with the focus
   // elsewhere): the result line's selection, or else its whole text; a
   // screen reader hears "Copied".
   void copyResult() const;
+  // The result line's selection, or else its whole text, to the clipboard;
+  // false when there was nothing to copy.
+  bool copyResultText() const;
   // Page Up/Down and Ctrl+Home/End move the result line; true if one did.
   bool scrollResult(const QKeyEvent& event);
 
@@ -73,6 +82,7 @@ class CalculatorScreen : public QWidget, private DisplayHooks {
   QWidget* buildButtonRow(int row);
 
   CalculatorScreenState state_;
+  InputGate gate_;                  // every input passes here (see InputGate)
   quint64 shownResultChanges_ = 0;  // the model's resultChanges() shown last
   bool scrollPending_ = false;
 

@@ -9,14 +9,16 @@
 #include <utility>
 
 #include "calculator_screen/model/calculator_screen_state.h"
+#include "calculator_screen/widgets/input_gate.h"
 #include "calculator_screen/widgets/progress_line.h"
 
 ScreenEvaluation::ScreenEvaluation(CalculatorScreenState& state,
-                                   ProgressLine& progress, Apply apply,
-                                   QObject* parent)
+                                   ProgressLine& progress, InputGate& gate,
+                                   Apply apply, QObject* parent)
     : QObject(parent),
       state_(state),
       progress_(progress),
+      gate_(gate),
       apply_(std::move(apply)) {
   state_.handOutEvaluations();
   busyDelay_.setSingleShot(true);
@@ -32,13 +34,6 @@ ScreenEvaluation::ScreenEvaluation(CalculatorScreenState& state,
 // The runner, a member, then asks its worker to stop and joins it.
 ScreenEvaluation::~ScreenEvaluation() { hideBusy(); }
 
-void ScreenEvaluation::submit(std::function<void()> input) {
-  if (running())
-    waiting_.push_back(std::move(input));
-  else
-    input();
-}
-
 void ScreenEvaluation::startAsked() {
   const std::optional<QString> text = state_.takeEvaluation();
   if (!text) return;
@@ -49,20 +44,13 @@ void ScreenEvaluation::startAsked() {
 void ScreenEvaluation::cancel() {
   if (!running()) return;
   runner_.cancel();
-  waiting_.clear();
   hideBusy();
 }
 
 void ScreenEvaluation::finish(const QString& result) {
   hideBusy();
   apply_([&] { state_.applyResult(result); });
-  // The waiting inputs, in order, until one of them starts the next
-  // evaluation; the rest wait for that one.
-  while (!running() && !waiting_.empty()) {
-    const std::function<void()> input = std::move(waiting_.front());
-    waiting_.pop_front();
-    input();
-  }
+  gate_.release();
 }
 
 void ScreenEvaluation::showBusy() {

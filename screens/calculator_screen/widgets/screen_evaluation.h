@@ -7,12 +7,12 @@
 #include <QTimer>
 
 #include <chrono>
-#include <deque>
 #include <functional>
 
 #include "calculator_screen/evaluation/evaluation_runner.h"
 
 class CalculatorScreenState;
+class InputGate;
 class ProgressLine;
 
 // The screen's evaluations, off the window's thread, so that the window
@@ -20,12 +20,9 @@ class ProgressLine;
 //
 // After every model handler the screen calls `startAsked`: the text "=" asked
 // for (the model hands it out instead of evaluating) goes to a worker. While
-// it runs, every input (button, key, paste, help) waits here and is applied in
-// order once the result is set: what the system used to queue while the
-// window waited for the engine, with the same segment lines and the same end
-// state. Escape or C is the exception: the screen calls `cancel`, which asks
-// the worker to stop, drops the waiting inputs and sets no result; then C's
-// own effect follows.
+// it runs, the screen's InputGate holds the inputs back; once the result is
+// set, the gate lets them follow in order. Escape or C has the gate call
+// `cancel`, which asks the worker to stop and sets no result.
 //
 // An evaluation that has not answered after 150 ms shows that the window is
 // working: a busy cursor and the progress line over the divider. A faster
@@ -47,8 +44,9 @@ class ScreenEvaluation : public QObject {
   // before.
   static constexpr std::chrono::microseconds kQuickResult{2000};
 
+  // `gate` is told when a result is set.
   ScreenEvaluation(CalculatorScreenState& state, ProgressLine& progress,
-                   Apply apply, QObject* parent = nullptr);
+                   InputGate& gate, Apply apply, QObject* parent = nullptr);
   ~ScreenEvaluation() override;
 
   // An evaluation runs: inputs wait.
@@ -57,13 +55,9 @@ class ScreenEvaluation : public QObject {
   bool busyShown() const { return busyShown_; }
   EvaluationRunner& runner() { return runner_; }
 
-  // Runs `input` now, or, while an evaluation runs, once it has finished,
-  // after the inputs already waiting.
-  void submit(std::function<void()> input);
   // Hands the text the last handler's "=" asked for to a worker.
   void startAsked();
-  // Escape or C: stops the running evaluation and drops the waiting inputs.
-  // Nothing when none runs.
+  // Escape or C: stops the running evaluation. Nothing when none runs.
   void cancel();
 
  private:
@@ -74,9 +68,9 @@ class ScreenEvaluation : public QObject {
 
   CalculatorScreenState& state_;
   ProgressLine& progress_;
+  InputGate& gate_;
   Apply apply_;
   EvaluationRunner runner_;
-  std::deque<std::function<void()>> waiting_;
   QTimer busyDelay_;
   QTimer progressStep_;  // runs while the busy indication shows
   bool busyShown_ = false;
