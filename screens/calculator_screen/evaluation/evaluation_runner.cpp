@@ -52,28 +52,31 @@ void EvaluationRunner::start(const QString& text) {
   awaited_ = id;
 }
 
-bool EvaluationRunner::finishWithin(std::chrono::microseconds limit) {
-  if (!running()) return false;
+std::optional<QString> EvaluationRunner::resultWithin(
+    std::chrono::microseconds limit) {
+  if (!running()) return std::nullopt;
+  const auto start = std::chrono::steady_clock::now();
+  const auto deadline = start + limit;
   const Worker& worker = workers_.back();
   Outcome& outcome = *worker.outcome;
   {
     // A quick result is usually there within microseconds: looking again
     // for the first eighth of the wait costs less than being put to sleep
     // and woken by the worker, which on a busy machine takes longer than
-    // the evaluation itself.
-    const auto spinEnd = std::chrono::steady_clock::now() + limit / 8;
+    // the evaluation itself. The sleep that follows ends at the same
+    // deadline.
+    const auto spinEnd = start + limit / 8;
     std::unique_lock lock(outcome.mutex);
     while (!outcome.done && std::chrono::steady_clock::now() < spinEnd) {
       lock.unlock();
       std::this_thread::yield();
       lock.lock();
     }
-    if (!outcome.ready.wait_for(lock, limit, [&] { return outcome.done; }))
-      return false;
+    if (!outcome.ready.wait_until(lock, deadline, [&] { return outcome.done; }))
+      return std::nullopt;
   }
   // The end notice the worker posts as well then finds nothing to collect.
-  collect(worker.id);
-  return true;
+  return retire(worker.id);
 }
 
 double EvaluationRunner::progress() const {
@@ -88,10 +91,14 @@ void EvaluationRunner::cancel() {
 }
 
 void EvaluationRunner::collect(quint64 id) {
+  if (const std::optional<QString> result = retire(id)) emit finished(*result);
+}
+
+std::optional<QString> EvaluationRunner::retire(quint64 id) {
   const auto worker =
       std::find_if(workers_.begin(), workers_.end(),
                    [id](const Worker& w) { return w.id == id; });
-  if (worker == workers_.end()) return;
+  if (worker == workers_.end()) return std::nullopt;
   std::optional<QString> result;
   {
     const std::lock_guard lock(worker->outcome->mutex);
@@ -105,5 +112,6 @@ void EvaluationRunner::collect(quint64 id) {
   // Only a stop request ends an evaluation without a result, and cancel()
   // has stopped awaiting it then.
   Q_ASSERT(!awaited || result);
-  if (awaited && result) emit finished(*result);
+  if (!awaited) return std::nullopt;
+  return result;
 }

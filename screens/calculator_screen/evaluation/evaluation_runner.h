@@ -55,12 +55,13 @@ class EvaluationRunner : public QObject {
 
   // Evaluates `text` on a new worker; no evaluation may be running.
   void start(const QString& text);
-  // Waits up to `limit` for the running evaluation; when its result is there
-  // by then, delivers it (`finished`) at once instead of through the event
-  // loop and returns true. Most evaluations take microseconds: they then
-  // cost no round trip through the event loop and no extra paint, while a
-  // long one holds the caller no longer than `limit`.
-  bool finishWithin(std::chrono::microseconds limit);
+  // Waits up to `limit` in all for the running evaluation; when its result
+  // is there by then, returns it (and `finished` is not emitted for it),
+  // else nothing, and `finished` follows through the event loop. Most
+  // evaluations take microseconds: they then cost no round trip through the
+  // event loop and no extra paint, while a long one holds the caller no
+  // longer than `limit`.
+  std::optional<QString> resultWithin(std::chrono::microseconds limit);
   // Asks the running evaluation to stop; its result, if one still comes, is
   // dropped. Nothing when none runs.
   void cancel();
@@ -96,6 +97,9 @@ class EvaluationRunner : public QObject {
 
   // A worker's end notice, on the runner's thread.
   void collect(quint64 id);
+  // Joins and forgets the worker `id` (if it is still there); returns its
+  // result when it was the awaited one.
+  std::optional<QString> retire(quint64 id);
 
   Evaluate evaluate_;
   std::list<Worker> workers_;  // in start order; the awaited one is last

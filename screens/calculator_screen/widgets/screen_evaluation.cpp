@@ -38,19 +38,38 @@ void ScreenEvaluation::startAsked() {
   const std::optional<QString> text = state_.takeEvaluation();
   if (!text) return;
   runner_.start(*text);
-  if (!runner_.finishWithin(kQuickResult)) busyDelay_.start();
+  ready_ = runner_.resultWithin(kQuickResult);
+  if (!ready_) {
+    busyDelay_.start();
+    return;
+  }
+  // Within `settle` (an input that waited asked for this evaluation), the
+  // loop sets the result once this input is done.
+  if (!settling_) settle();
 }
 
 void ScreenEvaluation::cancel() {
   if (!running()) return;
   runner_.cancel();
+  ready_.reset();
   hideBusy();
 }
 
 void ScreenEvaluation::finish(const QString& result) {
-  hideBusy();
-  apply_([&] { state_.applyResult(result); });
-  gate_.release();
+  ready_ = result;
+  if (!settling_) settle();
+}
+
+void ScreenEvaluation::settle() {
+  settling_ = true;
+  while (ready_) {
+    const QString result = std::move(*ready_);
+    ready_.reset();
+    hideBusy();
+    apply_([&] { state_.applyResult(result); });
+    gate_.release();  // stops at an input that starts an evaluation
+  }
+  settling_ = false;
 }
 
 void ScreenEvaluation::showBusy() {

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 #include "calculator_screen/evaluation/evaluation_runner.h"
 
@@ -24,6 +25,11 @@ class ProgressLine;
 // set, the gate lets them follow in order. Escape or C has the gate call
 // `cancel`, which asks the worker to stop and sets no result.
 //
+// The window's thread waits up to kQuickResult for each result. One loop,
+// `settle`, sets the results and lets the waiting inputs follow; a quick
+// result that one of those inputs brings is left to that same loop, so no
+// call nests inside itself.
+//
 // An evaluation that has not answered after 150 ms shows that the window is
 // working: a busy cursor and the progress line over the divider. A faster
 // one shows nothing at all.
@@ -38,10 +44,10 @@ class ScreenEvaluation : public QObject {
   static constexpr int kBusyDelayMilliseconds = 150;
   // How often the progress line follows the evaluation while it shows.
   static constexpr int kProgressStepMilliseconds = 100;
-  // How long the window's thread waits for a result before it goes back to
-  // the event loop: far below a frame, and enough for the common evaluation
-  // of microseconds, whose result is then set within its own input as
-  // before.
+  // How long in all the window's thread waits for a result before it goes
+  // back to the event loop: far below a frame, and enough for the common
+  // evaluation of microseconds, whose result is then set within its own
+  // input as before.
   static constexpr std::chrono::microseconds kQuickResult{2000};
 
   // `gate` is told when a result is set.
@@ -49,8 +55,8 @@ class ScreenEvaluation : public QObject {
                    InputGate& gate, Apply apply, QObject* parent = nullptr);
   ~ScreenEvaluation() override;
 
-  // An evaluation runs: inputs wait.
-  bool running() const { return runner_.running(); }
+  // An evaluation runs, or its result is not set yet: inputs wait.
+  bool running() const { return runner_.running() || ready_.has_value(); }
   // The window shows that it works (cursor and progress line).
   bool busyShown() const { return busyShown_; }
   EvaluationRunner& runner() { return runner_; }
@@ -61,7 +67,11 @@ class ScreenEvaluation : public QObject {
   void cancel();
 
  private:
+  // The result, through the event loop.
   void finish(const QString& result);
+  // Sets the results that are ready, each followed by the inputs that
+  // waited for it, until none is ready.
+  void settle();
   void showBusy();
   void hideBusy();
   void showProgress();
@@ -74,4 +84,6 @@ class ScreenEvaluation : public QObject {
   QTimer busyDelay_;
   QTimer progressStep_;  // runs while the busy indication shows
   bool busyShown_ = false;
+  std::optional<QString> ready_;  // a result not set yet
+  bool settling_ = false;         // `settle` runs
 };

@@ -102,21 +102,22 @@ class EvaluationRunnerTest : public QObject {
     EvaluationRunner runner;
     QSignalSpy finished(&runner, &EvaluationRunner::finished);
     runner.start(QStringLiteral("12+30"));
-    QVERIFY(runner.finishWithin(std::chrono::seconds(10)));
-    QCOMPARE(finished.size(), 1);  // before any event was served
-    QCOMPARE(finished.at(0).at(0).toString(), QStringLiteral("42"));
+    // Returned before any event was served.
+    QCOMPARE(runner.resultWithin(std::chrono::seconds(10)),
+             std::optional<QString>(QStringLiteral("42")));
     QVERIFY(!runner.running());
     QVERIFY(!runner.hasWorkers());
     QCoreApplication::processEvents();  // the worker's own notice: no repeat
-    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.size(), 0);
 
     auto probe = std::make_shared<Probe>();
     runner.setEvaluate(slowEvaluation(probe, 300ms));
     runner.start(QStringLiteral("slow"));
-    QVERIFY(!runner.finishWithin(1ms));
+    QVERIFY(!runner.resultWithin(1ms));
     QVERIFY(runner.running());
     QVERIFY(finished.wait(10'000));
-    QCOMPARE(finished.at(1).at(0).toString(), QStringLiteral("slow done"));
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.at(0).at(0).toString(), QStringLiteral("slow done"));
   }
 
   void cancelledEvaluationStopsAndDeliversNothing() {
