@@ -21,9 +21,9 @@
 #include "calculator_screen/widgets/button_table.h"
 #include "calculator_screen/widgets/display_field.h"
 #include "calculator_screen/widgets/display_panel.h"
-#include "calculator_screen/widgets/display_speech.h"
 #include "calculator_screen/widgets/help_dialog.h"
 #include "calculator_screen/widgets/keyboard_tour.h"
+#include "calculator_screen/widgets/narrator.h"
 #include "calculator_screen/widgets/progress_line.h"
 #include "calculator_screen/widgets/result_announcer.h"
 #include "calculator_screen/widgets/result_view.h"
@@ -48,23 +48,6 @@ const ButtonEntry& helpEntry() {
   for (const ButtonEntry& entry : kButtonTable)
     if (entry.key.action.command == Command::Help) return entry;
   qFatal("the button table has no help button");
-}
-
-// How a new result is announced to a screen reader; a very long result by
-// its length and beginning.
-QString resultAnnouncement(const QString& result) {
-  constexpr qsizetype kSpokenLength = 200;
-  //: Announced when C empties the result line.
-  if (result.isEmpty()) return CalculatorScreen::tr("No result");
-  //: Announced after "=": %1 is the result exactly as shown ("42", "0.5",
-  //: "Syntax Error"), never translated.
-  if (result.size() <= kSpokenLength)
-    return CalculatorScreen::tr("Result: %1").arg(result);
-  //: Announced for a very long result: its length in characters (%n) and its
-  //: first characters (%1), exactly as shown.
-  return CalculatorScreen::tr("Result: %n characters, beginning %1", nullptr,
-                              static_cast<int>(result.size()))
-      .arg(result.left(20));
 }
 
 }  // namespace
@@ -113,7 +96,7 @@ CalculatorScreen::CalculatorScreen(std::ostream& log, QWidget* parent)
   tour_ = new KeyboardTour(
       display_, result_, tourButtons_,
       [this](const QKeyEvent& event) { return keyPressed(event); }, this);
-  displayBaseDescription_ = display_->accessibleDescription();
+  narrator_ = std::make_unique<ScreenNarrator>(*display_, *announcer_);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(content_);
@@ -264,9 +247,7 @@ bool CalculatorScreen::copyResultText() const {
 }
 
 void CalculatorScreen::copyResult() const {
-  if (!copyResultText()) return;
-  //: Told to a screen reader after Ctrl+C copied the result.
-  announcer_->announce(tr("Copied"));
+  if (copyResultText()) narrator_->copied();
 }
 
 bool CalculatorScreen::scrollResult(const QKeyEvent& event) {
@@ -288,19 +269,14 @@ bool CalculatorScreen::scrollResult(const QKeyEvent& event) {
 
 void CalculatorScreen::refresh() {
   display_->setText(state_.displayText());
-  // Every evaluation is announced, even when its result reads as before: "="
-  // on a changed expression is announced again, a repeated "=" (which
-  // evaluates nothing) is not.
-  QString news;
-  if (state_.resultChanges() != shownResultChanges_) {
+  // The result line is set after every evaluation, even one whose result
+  // reads as before.
+  const bool newResult = state_.resultChanges() != shownResultChanges_;
+  if (newResult) {
     shownResultChanges_ = state_.resultChanges();
-    const QString& result = state_.resultText();
-    result_->setText(result);
-    news = resultAnnouncement(result);
+    result_->setText(state_.resultText());
   }
-  if (const QString mode = describeDisplay(); !mode.isEmpty())
-    news = news.isEmpty() ? mode : news + QStringLiteral(". ") + mode;
-  if (!news.isEmpty()) announcer_->announce(news);
+  narrator_->refreshed(state_, newResult);
   if (scrollPending_) display_->scrollToEnd();
   scrollPending_ = false;
 }
@@ -337,20 +313,6 @@ void CalculatorScreen::focusDisplay() {
   // A keyboard user on a button or the result line stays there.
   if (tour_ != nullptr && tour_->holdsFocus()) return;
   display_->setFocus(Qt::OtherFocusReason);
-}
-
-QString CalculatorScreen::describeDisplay() {
-  if (display_ == nullptr || displayBaseDescription_.isEmpty()) return {};
-  const QString& result = state_.resultText();
-  const EntryMode mode = state_.entryMode();
-  const QString description = display_speech::description(
-      displayBaseDescription_, state_.displayText(), mode,
-      result.isEmpty() ? QString() : resultAnnouncement(result));
-  if (description != display_->accessibleDescription())
-    display_->setAccessibleDescription(description);
-  if (mode == shownMode_) return {};
-  shownMode_ = mode;
-  return display_speech::modeChange(mode);
 }
 
 void CalculatorScreen::openHelp() {

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <iosfwd>
+#include <memory>
 #include <vector>
 
 #include "calculator_screen/model/calculator_screen_state.h"
@@ -17,6 +18,7 @@ class DisplayField;
 class ResultView;
 class ModalBarrier;
 class ResultAnnouncer;
+class ScreenNarrator;
 class KeyboardTour;
 class ProgressLine;
 class ScreenEvaluation;
@@ -95,12 +97,7 @@ class CalculatorScreen : public QWidget, private DisplayHooks {
   ScreenEvaluation* evaluation_ = nullptr;  // "=" off the window's thread
   QPointer<QWidget> tabWatched_;  // the window whose Tab key enters the field
 
-  // Screen-reader extras: the display's description carries the entry mode,
-  // the spoken expression and the result; a change of mode is announced.
-  // Returns the words to announce for a changed mode (empty otherwise).
-  QString describeDisplay();
+  std::unique_ptr<ScreenNarrator> narrator_;   // what a screen reader hears
   std::vector<QAbstractButton*> tourButtons_;  // in reading order
   KeyboardTour* tour_ = nullptr;
-  QString displayBaseDescription_;
-  EntryMode shownMode_ = EntryMode::Plain;
 };

@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+
+#include "calculator_screen/model/entry_modes.h"
+
+class CalculatorScreenState;
+class DisplayField;
+class ResultAnnouncer;
+
+// What the screen tells a screen reader, and when. After each refresh: a
+// new result is announced ("Result: 14", "No result" when C empties it),
+// a change of entry mode is announced once ("exponent entry"), and the
+// display's description is kept current (its entry mode, its spoken form and
+// the result, which "where am I" reads). On request: "Copied". The words go
+// out through the ResultAnnouncer; the texts are the calculator screen's.
+class ScreenNarrator {
+ public:
+  // `display`'s current description is the base that the entry mode, the
+  // spoken expression and the result are added to.
+  ScreenNarrator(DisplayField& display, ResultAnnouncer& announcer);
+
+  // The screen shows the model's texts again; `newResult` when it has just
+  // set a result (even one that reads as before, or an empty one after C).
+  void refreshed(const CalculatorScreenState& state, bool newResult);
+  // Ctrl+C copied the result.
+  void copied();
+
+ private:
+  // Keeps the display's description current; returns the words to announce
+  // for a changed mode (empty otherwise).
+  QString describeDisplay(const CalculatorScreenState& state);
+
+  DisplayField& display_;
+  ResultAnnouncer& announcer_;
+  QString displayBaseDescription_;
+  EntryMode shownMode_ = EntryMode::Plain;
+};
