@@ -266,7 +266,7 @@ void Window_EscapeDuringEvaluation(benchmark::State& state) {
     cleared = double(clock.nsecsElapsed()) / 1e6;
     if (!calc.screen().findChild<DisplayField*>()->text().isEmpty())
       state.SkipWithError("Escape did not clear");
-    while (calc.screen().findChild<ScreenEvaluation*>()->runner().hasWorkers())
+    while (calc.screen().findChild<EvaluationRunner*>()->hasWorkers())
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     stopped = double(clock.nsecsElapsed()) / 1e6;
   }

@@ -28,6 +28,7 @@
 #include <memory>
 #include <thread>
 
+#include "calculator_screen/widgets/busy_indication.h"
 #include "calculator_screen/widgets/calculator_screen.h"
 #include "calculator_screen/widgets/display_field.h"
 #include "calculator_screen/widgets/progress_line.h"
@@ -112,6 +113,10 @@ char* toString(const Seen& s) {
 ScreenEvaluation& evaluation(TestWindow& calc) {
   return *calc.screen().findChild<ScreenEvaluation*>();
 }
+// The evaluation's runner, a child of it.
+EvaluationRunner& runner(TestWindow& calc) {
+  return *calc.screen().findChild<EvaluationRunner*>();
+}
 
 }  // namespace
 
@@ -186,7 +191,7 @@ void EvaluationTest::inputDuringAnEvaluationIsAppliedAfterwardsInOrder() {
   TestWindow queued;
   queued.key(Qt::Key_Tab);  // the keys go to the display field
   queued.type(QStringLiteral("2+3"));
-  evaluation(queued).runner().setEvaluate(gatedEngine(gate));
+  runner(queued).setEvaluate(gatedEngine(gate));
   input(queued, false);
   QVERIFY2(evaluation(queued).running(), "the input did not wait");
   QCOMPARE(queued.result().text(), QString());
@@ -219,7 +224,7 @@ void EvaluationTest::escapeAndClearCancel() {
   calc.type(QStringLiteral("12+3"));
   calc.key(Qt::Key_Return);
   calc.type(QStringLiteral("*2"));
-  evaluation(calc).runner().setEvaluate(gatedEngine(gate));
+  runner(calc).setEvaluate(gatedEngine(gate));
   keyNow(calc, Qt::Key_Return);
   typeNow(calc, QStringLiteral("5"));  // waits, and is dropped
   QTRY_VERIFY(gate->entered);
@@ -229,7 +234,7 @@ void EvaluationTest::escapeAndClearCancel() {
     clickNow(calc, QStringLiteral("Clear"));
   QVERIFY(!evaluation(calc).running());
   QTRY_VERIFY(gate->sawStop);
-  QTRY_VERIFY(!evaluation(calc).runner().hasWorkers());
+  QTRY_VERIFY(!runner(calc).hasWorkers());
 
   // As after C on a finished "12+3": the answer 15 stays; 12+3*2 never
   // became a result or an answer.
@@ -245,7 +250,7 @@ void EvaluationTest::escapeAndClearCancel() {
 
   // The window goes on as usual.
   calc.type(QStringLiteral("4*5"));
-  evaluation(calc).runner().setEvaluate(gatedEngine(gate));
+  runner(calc).setEvaluate(gatedEngine(gate));
   gate->open = true;
   calc.key(Qt::Key_Return);
   QCOMPARE(calc.result().text(), QStringLiteral("20"));
@@ -263,7 +268,7 @@ void EvaluationTest::closingDuringAnEvaluationEndsCleanly() {
   auto calc = std::make_unique<TestWindow>();
   calc->key(Qt::Key_Tab);
   calc->type(realEngine ? QStringLiteral("200000!") : QStringLiteral("1+1"));
-  if (!realEngine) evaluation(*calc).runner().setEvaluate(gatedEngine(gate));
+  if (!realEngine) runner(*calc).setEvaluate(gatedEngine(gate));
   keyNow(*calc, Qt::Key_Return);
   QVERIFY(evaluation(*calc).running());
   calc->window().close();
@@ -300,7 +305,7 @@ void EvaluationTest::copyWaitsForTheNewResult() {
 
   QClipboard* clipboard = QGuiApplication::clipboard();
   clipboard->setText(QStringLiteral("before"));
-  evaluation(calc).runner().setEvaluate(gatedEngine(gate));
+  runner(calc).setEvaluate(gatedEngine(gate));
   keyNow(calc, Qt::Key_Return);
   QVERIFY(evaluation(calc).running());
   if (fromMenu) {
@@ -340,9 +345,10 @@ void EvaluationTest::shortEvaluationShowsNothing() {
   calc.type(QStringLiteral("12+30"));
   calc.key(Qt::Key_Return);
   QCOMPARE(calc.result().text(), QStringLiteral("42"));
-  QTest::qWait(2 * ScreenEvaluation::kBusyDelayMilliseconds);
+  QTest::qWait(2 * BusyIndication::kDelayMilliseconds);
   QVERIFY(!shown);
-  QVERIFY(!evaluation(calc).busyShown());
+  QVERIFY(!progress.isVisible());
+  QVERIFY(QGuiApplication::overrideCursor() == nullptr);
 }
 
 void EvaluationTest::longEvaluationShowsProgress() {
@@ -351,10 +357,10 @@ void EvaluationTest::longEvaluationShowsProgress() {
   calc.key(Qt::Key_Tab);  // the keys go to the display field
   ProgressLine& progress = *calc.screen().findChild<ProgressLine*>();
   calc.type(QStringLiteral("12+30"));
-  evaluation(calc).runner().setEvaluate(gatedEngine(gate));
+  runner(calc).setEvaluate(gatedEngine(gate));
   keyNow(calc, Qt::Key_Return);
   QVERIFY(!progress.isVisible());
-  QTRY_VERIFY(evaluation(calc).busyShown());
+  QTRY_VERIFY(progress.isVisible());
 
   // A thin line over the divider, in the screen's colours, and a busy
   // cursor over the whole window.
@@ -389,9 +395,9 @@ void EvaluationTest::progressFollowsTheEngine() {
   calc.key(Qt::Key_Tab);
   ProgressLine& progress = *calc.screen().findChild<ProgressLine*>();
   calc.type(QStringLiteral("12+30"));
-  evaluation(calc).runner().setEvaluate(gatedEngine(gate));
+  runner(calc).setEvaluate(gatedEngine(gate));
   keyNow(calc, Qt::Key_Return);
-  QTRY_VERIFY(evaluation(calc).busyShown());
+  QTRY_VERIFY(progress.isVisible());
   // Nothing evaluated yet: the line moves without telling how far.
   QCOMPARE(progress.maximum(), 0);
 

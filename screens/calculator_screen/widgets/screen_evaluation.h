@@ -4,13 +4,13 @@
 #pragma once
 
 #include <QObject>
-#include <QTimer>
 
 #include <chrono>
 #include <functional>
 #include <optional>
 
 #include "calculator_screen/evaluation/evaluation_runner.h"
+#include "calculator_screen/widgets/busy_indication.h"
 
 class CalculatorScreenState;
 class InputGate;
@@ -30,9 +30,9 @@ class ProgressLine;
 // result that one of those inputs brings is left to that same loop, so no
 // call nests inside itself.
 //
-// An evaluation that has not answered after 150 ms shows that the window is
-// working: a busy cursor and the progress line over the divider. A faster
-// one shows nothing at all.
+// An evaluation that has not answered within kQuickResult starts the busy
+// indication (BusyIndication), which shows after 150 ms. The runner is this
+// object's child: tests find it, and can give it another evaluation.
 class ScreenEvaluation : public QObject {
   Q_OBJECT
 
@@ -41,9 +41,6 @@ class ScreenEvaluation : public QObject {
   // `run`, which also calls `startAsked`).
   using Apply = std::function<void(const std::function<void()>&)>;
 
-  static constexpr int kBusyDelayMilliseconds = 150;
-  // How often the progress line follows the evaluation while it shows.
-  static constexpr int kProgressStepMilliseconds = 100;
   // How long in all the window's thread waits for a result before it goes
   // back to the event loop: far below a frame, and enough for the common
   // evaluation of microseconds, whose result is then set within its own
@@ -53,13 +50,9 @@ class ScreenEvaluation : public QObject {
   // `gate` is told when a result is set.
   ScreenEvaluation(CalculatorScreenState& state, ProgressLine& progress,
                    InputGate& gate, Apply apply, QObject* parent = nullptr);
-  ~ScreenEvaluation() override;
 
   // An evaluation runs, or its result is not set yet: inputs wait.
   bool running() const { return runner_.running() || ready_.has_value(); }
-  // The window shows that it works (cursor and progress line).
-  bool busyShown() const { return busyShown_; }
-  EvaluationRunner& runner() { return runner_; }
 
   // Hands the text the last handler's "=" asked for to a worker.
   void startAsked();
@@ -72,18 +65,14 @@ class ScreenEvaluation : public QObject {
   // Sets the results that are ready, each followed by the inputs that
   // waited for it, until none is ready.
   void settle();
-  void showBusy();
-  void hideBusy();
-  void showProgress();
 
   CalculatorScreenState& state_;
-  ProgressLine& progress_;
   InputGate& gate_;
   Apply apply_;
+  // Destroyed in reverse: the indication hides, then the runner asks its
+  // worker to stop and joins it.
   EvaluationRunner runner_;
-  QTimer busyDelay_;
-  QTimer progressStep_;  // runs while the busy indication shows
-  bool busyShown_ = false;
+  BusyIndication busy_;
   std::optional<QString> ready_;  // a result not set yet
   bool settling_ = false;         // `settle` runs
 };
