@@ -31,6 +31,7 @@
 #include "calculator_screen/widgets/busy_indication.h"
 #include "calculator_screen/widgets/calculator_screen.h"
 #include "calculator_screen/widgets/display_field.h"
+#include "calculator_screen/widgets/help_dialog.h"
 #include "calculator_screen/widgets/progress_line.h"
 #include "calculator_screen/widgets/result_view.h"
 #include "calculator_screen/widgets/screen_evaluation.h"
@@ -130,6 +131,8 @@ class EvaluationTest : public QObject {
   void escapeAndClearCancel();
   void closingDuringAnEvaluationEndsCleanly_data();
   void closingDuringAnEvaluationEndsCleanly();
+  void helpWaitsForTheResult_data();
+  void helpWaitsForTheResult();
   void copyWaitsForTheNewResult_data();
   void copyWaitsForTheNewResult();
   void shortEvaluationShowsNothing();
@@ -279,6 +282,39 @@ void EvaluationTest::closingDuringAnEvaluationEndsCleanly() {
   }
   QVERIFY(QGuiApplication::overrideCursor() == nullptr);
   QCoreApplication::processEvents();  // nothing left to deliver
+}
+
+void EvaluationTest::helpWaitsForTheResult_data() {
+  QTest::addColumn<bool>("byKey");
+  QTest::newRow("F1") << true;
+  QTest::newRow("the help button") << false;
+}
+
+void EvaluationTest::helpWaitsForTheResult() {
+  // The help opens in its turn, after the result it waited for.
+  QFETCH(bool, byKey);
+  auto gate = std::make_shared<Gate>();
+  TestWindow calc;
+  calc.key(Qt::Key_Tab);  // the keys go to the display field
+  calc.type(QStringLiteral("12+3"));
+  runner(calc).setEvaluate(gatedEngine(gate));
+  keyNow(calc, Qt::Key_Return);
+  if (byKey)
+    keyNow(calc, Qt::Key_F1);
+  else
+    clickNow(calc, QStringLiteral("Help"));
+  QTRY_VERIFY(gate->entered);
+  const auto helpShown = [&calc] {
+    const auto* help = calc.screen().findChild<HelpDialog*>();
+    return help != nullptr && help->isVisible();
+  };
+  QVERIFY(evaluation(calc).running());
+  QVERIFY(!helpShown());
+
+  gate->open = true;
+  calc.waitForResult();
+  QCOMPARE(calc.result().text(), QStringLiteral("15"));
+  QVERIFY(helpShown());
 }
 
 void EvaluationTest::copyWaitsForTheNewResult_data() {
