@@ -270,26 +270,6 @@
 <context>
     <name>DisplaySpeech</name>
     <message>
-        <source>square root of </source>
-        <extracomment>Said before a square root&apos;s radicand: &quot;square root of (9)&quot;.</extracomment>
-        <translation>druhá odmocnina z </translation>
-    </message>
-    <message>
-        <source>cube root of </source>
-        <extracomment>Said before a cube root&apos;s radicand: &quot;cube root of (27)&quot;.</extracomment>
-        <translation>tretia odmocnina z </translation>
-    </message>
-    <message>
-        <source>root of degree %1 of </source>
-        <extracomment>Said before a root&apos;s radicand, %1 is the degree: &quot;root of degree 4 of (16)&quot;.</extracomment>
-        <translation>odmocnina stupňa %1 z </translation>
-    </message>
-    <message>
-        <source> to the power %1 </source>
-        <extracomment>Said after a power&apos;s base, %1 is the exponent: &quot;2 to the power 10&quot;.</extracomment>
-        <translation> umocnené na %1 </translation>
-    </message>
-    <message>
         <source>exponent entry</source>
         <extracomment>The entry mode: digits go into a power&apos;s exponent.</extracomment>
         <translation>zadávanie exponentu</translation>
@@ -310,9 +290,74 @@
         <translation>bežné zadávanie</translation>
     </message>
     <message>
-        <source> root of degree %1</source>
+        <source>plus</source>
+        <extracomment>An operator in the spoken expression: &quot;2 plus 3&quot;.</extracomment>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <extracomment>An operator in the spoken expression: &quot;7 minus 5&quot;, &quot;minus 5&quot;.</extracomment>
+        <translation>mínus</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <extracomment>An operator in the spoken expression: &quot;7 times 6&quot;.</extracomment>
+        <translation>krát</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <extracomment>An operator in the spoken expression: &quot;8 divided by 2&quot;.</extracomment>
+        <translation>delené</translation>
+    </message>
+    <message>
+        <source>modulo</source>
+        <extracomment>The remainder operator &quot;%&quot; in the spoken expression: &quot;5 modulo 3&quot; (the remainder of 5 divided by 3; never &quot;percent&quot;).</extracomment>
+        <translation>modulo</translation>
+    </message>
+    <message>
+        <source>factorial</source>
+        <extracomment>After a number in the spoken expression: &quot;5 factorial&quot; (5!).</extracomment>
+        <translation>faktoriál</translation>
+    </message>
+    <message>
+        <source>square root of</source>
+        <extracomment>Said before a square root&apos;s radicand: &quot;square root of 9, end of root&quot;. In Slovak &quot;z čísla&quot; keeps the grammar right before any number.</extracomment>
+        <translation>druhá odmocnina z čísla</translation>
+    </message>
+    <message>
+        <source>cube root of</source>
+        <extracomment>Said before a cube root&apos;s radicand: &quot;cube root of 27, end of root&quot;.</extracomment>
+        <translation>tretia odmocnina z čísla</translation>
+    </message>
+    <message>
+        <source>root of degree %1 of</source>
+        <extracomment>Said before a root&apos;s radicand, %1 is the degree: &quot;root of degree 4 of 16, end of root&quot;.</extracomment>
+        <translation>odmocnina stupňa %1 z čísla</translation>
+    </message>
+    <message>
+        <source>to the power %1</source>
+        <extracomment>Said after a power&apos;s base, %1 is the exponent: &quot;2 to the power 10&quot;.</extracomment>
+        <translation>umocnené na %1</translation>
+    </message>
+    <message>
+        <source>end of power</source>
+        <extracomment>Said after an exponent with an operator inside it: &quot;2 to the power 1 minus 2, end of power&quot;.</extracomment>
+        <translation>koniec mocniny</translation>
+    </message>
+    <message>
+        <source>end of root</source>
+        <extracomment>Said where a root&apos;s radicand ends (its closing bracket): &quot;square root of 9, end of root, plus 1&quot;.</extracomment>
+        <translation>koniec odmocniny</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <extracomment>The decimal point where it is not between two digits: &quot;5 point&quot;, &quot;point 5&quot;.</extracomment>
+        <translation>bodka</translation>
+    </message>
+    <message>
+        <source>root of degree %1</source>
         <extracomment>Said for a root whose degree is being entered: &quot;root of degree 3&quot;.</extracomment>
-        <translation> odmocnina stupňa %1</translation>
+        <translation>odmocnina stupňa %1</translation>
     </message>
 </context>
 <context>

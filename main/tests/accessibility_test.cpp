@@ -252,15 +252,16 @@ void AccessibilityTest::displayDescriptionTellsModeAndResult_data() {
       << "@3" << QStringList{"root degree entry", "root of degree 3"}
       << QStringList{"radicand"};
   QTest::newRow("radicand")
-      << "@3@2" << QStringList{"radicand entry", "cube root of (2"}
+      << "@3@2" << QStringList{"radicand entry", "cube root of 2"}
       << QStringList{"root degree"};
   QTest::newRow("cube root closed")
-      << "@3@27@" << QStringList{"cube root of (27)"} << QStringList{"entry"};
+      << "@3@27@" << QStringList{"cube root of 27, end of root"}
+      << QStringList{"entry", "("};
   QTest::newRow("square root")
-      << "@@9@+1" << QStringList{"square root of (9)+1"}
+      << "@@9@+1" << QStringList{"square root of 9, end of root, plus 1"}
       << QStringList{"entry"};
   QTest::newRow("fourth root")
-      << "@4@16@" << QStringList{"root of degree 4 of (16)"}
+      << "@4@16@" << QStringList{"root of degree 4 of 16, end of root"}
       << QStringList{"entry"};
   QTest::newRow("result") << "7*6=" << QStringList{"Result: 42"}
                           << QStringList{"entry"};
