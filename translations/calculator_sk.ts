@@ -93,10 +93,6 @@
         <translation>Mocnina</translation>
     </message>
     <message>
-        <source>Makes the last number the base of a power; pressed again, closes the exponent</source>
-        <translation>Z posledného čísla urobí základ mocniny; po ďalšom stlačení uzavrie exponent</translation>
-    </message>
-    <message>
         <source>Four</source>
         <translation>Štyri</translation>
     </message>
@@ -132,10 +128,6 @@
         <source>Root</source>
         <extracomment>The root button.</extracomment>
         <translation>Odmocnina</translation>
-    </message>
-    <message>
-        <source>Starts a root&apos;s degree; pressed again, opens and then closes the radicand</source>
-        <translation>Začne stupeň odmocniny; ďalšie stlačenie otvorí a potom uzavrie odmocnenec</translation>
     </message>
     <message>
         <source>One</source>
@@ -204,8 +196,61 @@
     </message>
     <message>
         <source>%1, key %2</source>
-        <extracomment>A button&apos;s accessible description: %1 is what the button does, %2 its key on the keyboard (a digit, an operator, ^, @, A, Enter, Backspace, Escape, F1), which stays as it is. A key name may take the language&apos;s own word before it, as &quot;key&quot; does here.</extracomment>
+        <extracomment>A button&apos;s accessible description: %1 is what the button does, %2 its key in words (&quot;7&quot;, &quot;caret&quot;, &quot;Enter&quot;, &quot;Backspace&quot;, &quot;Escape&quot;, &quot;F1&quot;). A key name may take the language&apos;s own word before it, as &quot;key&quot; does here.</extracomment>
         <translation>%1, kláves %2</translation>
+    </message>
+    <message>
+        <source>Makes the last number the base of a power. Pressed again, it closes the exponent</source>
+        <translation>Z posledného čísla urobí základ mocniny. Po ďalšom stlačení uzavrie exponent</translation>
+    </message>
+    <message>
+        <source>Starts the degree of a root. Pressed again, it opens and then closes the radicand</source>
+        <translation>Začne stupeň odmocniny. Ďalšie stlačenie otvorí a potom uzavrie odmocnenec</translation>
+    </message>
+    <message>
+        <source>asterisk</source>
+        <extracomment>The name of the key &quot;*&quot; in a button&apos;s description.</extracomment>
+        <translation>hviezdička</translation>
+    </message>
+    <message>
+        <source>percent sign</source>
+        <extracomment>The name of the key &quot;%&quot; in a button&apos;s description: the sign on the key, not the operation.</extracomment>
+        <translation>percento</translation>
+    </message>
+    <message>
+        <source>slash</source>
+        <extracomment>The name of the key &quot;/&quot; in a button&apos;s description.</extracomment>
+        <translation>lomka</translation>
+    </message>
+    <message>
+        <source>caret</source>
+        <extracomment>The name of the key &quot;^&quot; in a button&apos;s description.</extracomment>
+        <translation>vokáň</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <extracomment>The name of the key &quot;-&quot; in a button&apos;s description.</extracomment>
+        <translation>mínus</translation>
+    </message>
+    <message>
+        <source>at sign</source>
+        <extracomment>The name of the key &quot;@&quot; in a button&apos;s description.</extracomment>
+        <translation>zavináč</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <extracomment>The name of the key &quot;+&quot; in a button&apos;s description.</extracomment>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>exclamation mark</source>
+        <extracomment>The name of the key &quot;!&quot; in a button&apos;s description.</extracomment>
+        <translation>výkričník</translation>
+    </message>
+    <message>
+        <source>period</source>
+        <extracomment>The name of the key &quot;.&quot; in a button&apos;s description.</extracomment>
+        <translation>bodka</translation>
     </message>
 </context>
 <context>

@@ -43,18 +43,30 @@ void AccessibilityTest::everyButtonIsNamed_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("key");
   const std::tuple<const char*, const char*, const char*> buttons[] = {
-      {"clear", "Clear", "Escape"},  {"del", "Delete", "Backspace"},
-      {"answer", "Answer", "A"},     {"multiply", "Multiply", "*"},
-      {"modulo", "Remainder", "%"},  {"seven", "Seven", "7"},
-      {"eight", "Eight", "8"},       {"nine", "Nine", "9"},
-      {"divide", "Divide", "/"},     {"power", "Power", "^"},
-      {"four", "Four", "4"},         {"five", "Five", "5"},
-      {"six", "Six", "6"},           {"minus", "Minus", "-"},
-      {"sqrt", "Root", "@"},         {"one", "One", "1"},
-      {"two", "Two", "2"},           {"three", "Three", "3"},
-      {"plus", "Plus", "+"},         {"factorial", "Factorial", "!"},
-      {"zero", "Zero", "0"},         {"dot", "Decimal point", "."},
-      {"equals", "Equals", "Enter"}, {"info", "Help", "F1"},
+      {"clear", "Clear", "Escape"},
+      {"del", "Delete", "Backspace"},
+      {"answer", "Answer", "A"},
+      {"multiply", "Multiply", "asterisk"},
+      {"modulo", "Remainder", "percent sign"},
+      {"seven", "Seven", "7"},
+      {"eight", "Eight", "8"},
+      {"nine", "Nine", "9"},
+      {"divide", "Divide", "slash"},
+      {"power", "Power", "caret"},
+      {"four", "Four", "4"},
+      {"five", "Five", "5"},
+      {"six", "Six", "6"},
+      {"minus", "Minus", "minus"},
+      {"sqrt", "Root", "at sign"},
+      {"one", "One", "1"},
+      {"two", "Two", "2"},
+      {"three", "Three", "3"},
+      {"plus", "Plus", "plus"},
+      {"factorial", "Factorial", "exclamation mark"},
+      {"zero", "Zero", "0"},
+      {"dot", "Decimal point", "period"},
+      {"equals", "Equals", "Enter"},
+      {"info", "Help", "F1"},
   };
   for (const auto& [image, name, key] : buttons)
     QTest::newRow(image) << image << name << key;
@@ -71,7 +83,7 @@ void AccessibilityTest::everyButtonIsNamed() {
   QVERIFY(access != nullptr);
   QCOMPARE(access->role(), QAccessible::Button);
   QCOMPARE(access->text(QAccessible::Name), name);
-  // A sentence on what it does, then its key: "…, key ^".
+  // A sentence on what it does, then its key in words: "…, key caret".
   const QString description = access->text(QAccessible::Description);
   QVERIFY2(description.endsWith(", key " + key), qPrintable(description));
   QVERIFY(description.size() > QString(", key " + key).size() + 10);

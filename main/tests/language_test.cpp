@@ -24,6 +24,7 @@
 #include "calculator_screen/widgets/result_view.h"
 #include "main/my_app.h"
 #include "main/tests/test_window.h"
+#include "reusable_widgets/image_button.h"
 
 namespace {
 
@@ -86,8 +87,8 @@ void LanguageTest::followsTheLanguage_data() {
       QStringLiteral("Enters the digit 7, key 7"),
       QStringLiteral("Clears the expression, the display and the result, key "
                      "Escape"),
-      QStringLiteral("Makes the last number the base of a power; pressed "
-                     "again, closes the exponent, key ^"),
+      QStringLiteral("Makes the last number the base of a power. Pressed "
+                     "again, it closes the exponent, key caret"),
   };
   for (const char* lang : {"en_US.UTF-8", "C"}) {
     QTest::newRow(lang) << QString::fromLatin1(lang) << QLocale::English
@@ -107,8 +108,8 @@ void LanguageTest::followsTheLanguage_data() {
       << QStringList{"Sedem", "Vymazať", "Mocnina"}
       << QStringList{"Zadá číslicu 7, kláves 7",
                      "Vymaže výraz, displej aj výsledok, kláves Escape",
-                     "Z posledného čísla urobí základ mocniny; po ďalšom "
-                     "stlačení uzavrie exponent, kláves ^"}
+                     "Z posledného čísla urobí základ mocniny. Po ďalšom "
+                     "stlačení uzavrie exponent, kláves vokáň"}
       << QStringLiteral("Displej") << QStringLiteral("Výsledok")
       << QStringList{"&Späť",     "&Znova", "&Vystrihnúť",  "&Kopírovať",
                      "&Prilepiť", "Zmazať", "Vybrať všetko"}
@@ -147,6 +148,14 @@ void LanguageTest::followsTheLanguage() {
       QVERIFY2(button != nullptr, qPrintable(buttons[i]));
       QCOMPARE(accessibleText(button, QAccessible::Description),
                descriptions[i]);
+    }
+    // Every button's name and description reach a synthesizer as words.
+    for (ImageButton* button : calc.window().findChildren<ImageButton*>()) {
+      for (const QAccessible::Text kind :
+           {QAccessible::Name, QAccessible::Description}) {
+        const QString words = accessibleText(button, kind);
+        QVERIFY2(isSpokenAsWords(words), qPrintable(words));
+      }
     }
     QCOMPARE(accessibleText(&calc.display(), QAccessible::Name), display);
     QCOMPARE(accessibleText(&calc.result(), QAccessible::Name), result);
