@@ -261,23 +261,23 @@
         <translation>Žiadny výsledok</translation>
     </message>
     <message>
-        <source>Result: %1</source>
-        <extracomment>Announced after &quot;=&quot;: %1 is the result exactly as shown (&quot;42&quot;, &quot;0.5&quot;, &quot;Syntax Error&quot;), never translated.</extracomment>
-        <translation>Výsledok: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Result: %n characters, beginning %1</source>
-        <extracomment>Announced for a very long result: its length in characters (%n) and its first characters (%1), exactly as shown.</extracomment>
-        <translation>
-            <numerusform>Výsledok: %n znak, začiatok %1</numerusform>
-            <numerusform>Výsledok: %n znaky, začiatok %1</numerusform>
-            <numerusform>Výsledok: %n znakov, začiatok %1</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Copied</source>
         <extracomment>Told to a screen reader after Ctrl+C copied the result.</extracomment>
         <translation>Skopírované</translation>
+    </message>
+    <message>
+        <source>Result %1</source>
+        <extracomment>Announced after &quot;=&quot;: %1 is the result exactly as shown (&quot;42&quot;, &quot;0.5&quot;, &quot;Syntax Error&quot;), never translated.</extracomment>
+        <translation>Výsledok %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Result has %n characters, beginning %1</source>
+        <extracomment>Announced for a very long result: its length in characters (%n) and its first characters (%1), exactly as shown.</extracomment>
+        <translation>
+            <numerusform>Výsledok má %n znak, začiatok %1</numerusform>
+            <numerusform>Výsledok má %n znaky, začiatok %1</numerusform>
+            <numerusform>Výsledok má %n znakov, začiatok %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

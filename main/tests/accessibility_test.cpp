@@ -275,7 +275,7 @@ void AccessibilityTest::displayDescriptionTellsModeAndResult_data() {
   QTest::newRow("fourth root")
       << "@4@16@" << QStringList{"root of degree 4 of 16, end of root"}
       << QStringList{"entry"};
-  QTest::newRow("result") << "7*6=" << QStringList{"Result: 42"}
+  QTest::newRow("result") << "7*6=" << QStringList{"Result 42"}
                           << QStringList{"entry"};
 }
 

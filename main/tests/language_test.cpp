@@ -97,9 +97,10 @@ void LanguageTest::followsTheLanguage_data() {
                         << QStringList{"&Undo",  "&Redo",  "Cu&t",      "&Copy",
                                        "&Paste", "Delete", "Select All"}
                         << QStringList{"&Copy", "Select All"}
-                        << QStringLiteral("Result: %1")
+                        << QStringLiteral("Result %1")
                         << QStringLiteral("No result")
-                        << QStringLiteral("Result: %1 characters, beginning %2")
+                        << QStringLiteral(
+                               "Result has %1 characters, beginning %2")
                         << QStringLiteral("Press");
   }
   QTest::newRow("sk_SK.UTF-8")
@@ -114,8 +115,8 @@ void LanguageTest::followsTheLanguage_data() {
       << QStringList{"&Späť",     "&Znova", "&Vystrihnúť",  "&Kopírovať",
                      "&Prilepiť", "Zmazať", "Vybrať všetko"}
       << QStringList{"&Kopírovať", "Vybrať všetko"}
-      << QStringLiteral("Výsledok: %1") << QStringLiteral("Žiadny výsledok")
-      << QStringLiteral("Výsledok: %1 znakov, začiatok %2")
+      << QStringLiteral("Výsledok %1") << QStringLiteral("Žiadny výsledok")
+      << QStringLiteral("Výsledok má %1 znakov, začiatok %2")
       << QStringLiteral("Stlačiť");
 }
 
@@ -189,6 +190,11 @@ void LanguageTest::followsTheLanguage() {
     calc.type("1/0");
     calc.key(Qt::Key_Return);
     QCOMPARE(announced(calc), resultIs.arg(QStringLiteral("Math Error")));
+    calc.key(Qt::Key_Escape);
+    calc.type("1-7.5");
+    calc.key(Qt::Key_Return);
+    QCOMPARE(announced(calc), resultIs.arg(QStringLiteral("-6.5")));
+    QVERIFY2(isSpokenAsWords(announced(calc)), qPrintable(announced(calc)));
   }
   QCOMPARE(QLocale(), before);  // given back with the window's language
 }

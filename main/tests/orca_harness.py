@@ -22,7 +22,7 @@ Keys are real X key events (`xdotool key`, through XTEST), seen by the
 calculator and by Orca's key grabs alike. What Orca speaks is read back from
 its debug log, where Orca 43.1 writes each utterance as
 
-    SPEECH OUTPUT: 'Result: 42' ...
+    SPEECH OUTPUT: 'Result 42' ...
 
 and, when it reads a line of a text object and looks up the line's
 language (text attribute `language`), as

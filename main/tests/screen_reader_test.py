@@ -49,7 +49,7 @@ BILINGUAL = {
     "equals description": (
         "Evaluates the expression and shows the result, key Enter",
         "Vyhodnotí výraz a zobrazí výsledok, kláves Enter"),
-    "result is": ("Result: {}", "Výsledok: {}"),
+    "result is": ("Result {}", "Výsledok {}"),
     "no result": ("No result", "Žiadny výsledok"),
 }
 ENGLISH = {key: words[0] for key, words in BILINGUAL.items()}

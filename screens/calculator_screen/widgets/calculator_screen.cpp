@@ -59,10 +59,10 @@ QString resultAnnouncement(const QString& result) {
   //: Announced after "=": %1 is the result exactly as shown ("42", "0.5",
   //: "Syntax Error"), never translated.
   if (result.size() <= kSpokenLength)
-    return CalculatorScreen::tr("Result: %1").arg(result);
+    return CalculatorScreen::tr("Result %1").arg(result);
   //: Announced for a very long result: its length in characters (%n) and its
   //: first characters (%1), exactly as shown.
-  return CalculatorScreen::tr("Result: %n characters, beginning %1", nullptr,
+  return CalculatorScreen::tr("Result has %n characters, beginning %1", nullptr,
                               static_cast<int>(result.size()))
       .arg(result.left(20));
 }
