@@ -28,7 +28,7 @@ class AccessibilityTest : public QObject {
   void noButtonIsUnnamed();
   void displaysAreNamed();
   void windowIsNamed();
-  void displayFieldIsReadOnlyText();
+  void displayFieldTakesTyping();
   void resultLineIsStaticText();
   void helpIsAModalDialog();
   void helpTextIsSlovak();
@@ -128,15 +128,18 @@ void AccessibilityTest::windowIsNamed() {
            QStringLiteral("Quorvel Calculator"));
 }
 
-void AccessibilityTest::displayFieldIsReadOnlyText() {
+void AccessibilityTest::displayFieldTakesTyping() {
   TestWindow calc;
   calc.press({"One", "Two", "Power", "Three", "Power", "Plus", "Four"});
   QAccessibleInterface* display =
       QAccessible::queryAccessibleInterface(&calc.display());
   QCOMPARE(display->role(), QAccessible::EditableText);
-  QVERIFY(display->state().readOnly);
+  // The place where one types: editable, never announced as read-only.
+  QVERIFY(display->state().editable);
+  QVERIFY(!display->state().readOnly);
   QVERIFY(display->state().focused);
-  // Assistive tools read the text but have no way to edit it.
+  // The calculator's keys type into it; assistive tools read the text but
+  // have no way of their own to edit it.
   QVERIFY(display->editableTextInterface() == nullptr);
   QAccessibleTextInterface* text = display->textInterface();
   QVERIFY(text != nullptr);
