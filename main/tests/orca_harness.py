@@ -11,12 +11,20 @@ and all as the calling user (root in CI, with no sound card and no display):
   desktop does (see cmake/private_display.py);
 - speech-dispatcher with the espeak-ng module, from a configuration folder of
   its own whose audio goes to ALSA's "null" device: espeak-ng really
-  synthesises every utterance and the samples are thrown away;
+  synthesises every utterance and the samples are thrown away. Its log
+  (level 5) records each message on its way to the synthesizer, and so
+  what a listener hears (see `heard_since`);
 - Orca, through orca_launcher.py (Orca's own launcher with a line-buffered
   debug log and without its machine-wide check for other Orcas), with a
   temporary HOME and XDG folders and its own prefs folder, so that nothing of
   a user's settings is read or written; Orca 43.1 has no first-start wizard;
 - the calculator (QT_QPA_PLATFORM=xcb), its window given the X input focus.
+
+The desktop speaks one language, English (the C.UTF-8 locale) or Slovak
+(sk_SK.UTF-8, compiled into the run's own LOCPATH with localedef, so no
+installed locale is needed): the calculator, Orca and speech-dispatcher's
+default voice and symbol names all follow it. Orca's punctuation level is
+its default, "most", or "none" (set in its customizations).
 
 Keys are real X key events (`xdotool key`, through XTEST), seen by the
 calculator and by Orca's key grabs alike. What Orca speaks is read back from
@@ -54,6 +62,9 @@ coming up, or Orca never saying "Screen reader on"); a test skips on it.
 """
 
 import atexit
+import collections
+import gettext
+import html
 import os
 import re
 import shutil
@@ -84,6 +95,20 @@ ORCA_KEYS = {
     "title": "KP_Enter",                    # Orca+KP_Enter: the title bar
 }
 
+# speech-dispatcher at log level 5 writes, for each message it speaks, Orca's
+# text (SSML made plain), then that text after each of its symbol files (a
+# sign replaced by its name at the punctuation level, or dropped below it),
+# the voice settings it sends to the synthesizer module (one per line, e.g.
+# "language=sk") and the SSML the module receives:
+#   speechd:     escaped ssml '<speak>...</speak>' to 'Result 42.'
+#   speechd:     'symbols.dic' translated 'Result 42.' to 'Result 42.'
+#   language=en-us
+#   speechd:     Command sent to output module: |<speak>...</speak>| (0)
+SPEECHD_ORCA_TEXT = re.compile(r"speechd:\s+escaped ssml '.*' to '(.*)'$")
+SPEECHD_LANGUAGE = re.compile(r"^language=(\S*)$")
+SPEECHD_TO_MODULE = re.compile(
+    r"Command sent to output module: \|(<speak>.*</speak>)\| \(0\)$")
+
 SPEECH_LINE = re.compile(
     r"^.*?SPEECH OUTPUT: '(.*)'(?: voice=\S+)?"
     r"(?:\s*\[.*\]|\s*\{.*\}|\s*None)?\s*$",
@@ -94,7 +119,7 @@ LANGUAGE_LINE = re.compile(
 
 SPEECHD_CONF = """\
 # Private speech-dispatcher for the Orca test: espeak-ng, no sound card.
-LogLevel 2
+LogLevel 5
 LogDir "{logdir}"
 DefaultVolume 100
 DisableAutoSpawn
@@ -102,7 +127,7 @@ AudioOutputMethod "alsa"
 AudioALSADevice "null"
 AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
 DefaultModule espeak-ng
-DefaultLanguage "en"
+DefaultLanguage "{language}"
 SymbolsPreproc "char"
 SymbolsPreprocFile "gender-neutral.dic"
 SymbolsPreprocFile "font-variants.dic"
@@ -119,7 +144,13 @@ import orca.settings
 orca.settings.enableBraille = False
 orca.settings.enableSound = False
 orca.settings.enableKeyEcho = False
+orca.settings.verbalizePunctuationStyle = {punctuation}
 """
+# Orca's punctuation levels, as its settings name them.
+PUNCTUATION = {"most": "orca.settings.PUNCTUATION_STYLE_MOST",
+               "none": "orca.settings.PUNCTUATION_STYLE_NONE"}
+# The desktop's locale and speech-dispatcher's default language.
+LOCALES = {"en": ("C.UTF-8", "en"), "sk": ("sk_SK.UTF-8", "sk")}
 
 MARKER = "QUORVEL_ORCA_RUN"
 SPEECHD_MODULE = "/usr/lib/speech-dispatcher-modules/sd_espeak-ng"
@@ -127,6 +158,21 @@ SPEECHD_MODULE = "/usr/lib/speech-dispatcher-modules/sd_espeak-ng"
 
 class OrcaUnavailable(Exception):
     """Orca cannot run on this machine at all."""
+
+
+class Mark(collections.namedtuple("Mark", "orca speech")):
+    """A position in Orca's debug log and in speech-dispatcher's log."""
+
+
+class Heard(collections.namedtuple("Heard", "sent spoken language")):
+    """One message as the synthesizer got it: `sent` is Orca's text,
+    `spoken` the text the synthesizer module received (what is heard),
+    `language` the voice's language."""
+
+    @property
+    def unchanged(self):
+        """Whether the symbol preprocessing named or dropped nothing."""
+        return " ".join(self.sent.split()) == " ".join(self.spoken.split())
 
 
 def _words(text):
@@ -138,12 +184,16 @@ def _words(text):
 class OrcaDesktop:
     """A private desktop with Orca and the calculator; see the module doc."""
 
-    def __init__(self, calculator):
+    def __init__(self, calculator, language="en", punctuation="most"):
         self.calculator = calculator
+        self.language = language
+        self.punctuation = punctuation
         self.root = tempfile.mkdtemp(prefix="orca-run-")
         self.groups = []         # Popen objects, each leader of its group
         self.env = None
         self.log_path = os.path.join(self.root, "orca-debug.log")
+        self.speech_log_path = os.path.join(self.root, "speechd-log",
+                                            "speech-dispatcher.log")
         self.window = None
         self.program = None
         self._closed = False
@@ -193,21 +243,34 @@ class OrcaDesktop:
                 raise RuntimeError(f"{program} is not installed")
         home = self._folder("home")
         runtime = self._folder("runtime")
+        locale_name = LOCALES[self.language][0]
         self.env = {
             "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
             "HOME": home,
-            "LANG": "C.UTF-8",
-            "LC_ALL": "C.UTF-8",
+            "LANG": locale_name,
+            "LC_ALL": locale_name,
             "XDG_RUNTIME_DIR": runtime,
             "XDG_CONFIG_HOME": self._folder("home", ".config"),
             "XDG_DATA_HOME": self._folder("home", ".local", "share"),
             "XDG_CACHE_HOME": self._folder("home", ".cache"),
             MARKER: self.root,
         }
+        if not locale_name.startswith("C."):
+            self.env["LOCPATH"] = self._compile_locale(locale_name)
         self._start_x()
         self._start_dbus()
         self._start_speech()
         self._start_orca()
+
+    def _compile_locale(self, name):
+        """Compiles the locale `name` into a folder of the run; returns it."""
+        folder = self._folder("locale")
+        source, charmap = name.split(".")
+        subprocess.run(["localedef", "-i", source, "-f", charmap,
+                        os.path.join(folder, name)], check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                       timeout=120)
+        return folder
 
     def _spawn_reporting(self, argv, log_name):
         """Starts a daemon that writes one line (its display number or its
@@ -249,7 +312,8 @@ class OrcaDesktop:
                                "modules")
         logdir = self._folder("speechd-log")
         with open(os.path.join(conf, "speechd.conf"), "w") as f:
-            f.write(SPEECHD_CONF.format(logdir=logdir))
+            f.write(SPEECHD_CONF.format(logdir=logdir,
+                                        language=LOCALES[self.language][1]))
         shutil.copy("/etc/speech-dispatcher/modules/espeak-ng.conf", modules)
         socket = os.path.join(self.env["XDG_RUNTIME_DIR"], "speechd.sock")
         self.env["SPEECHD_ADDRESS"] = "unix_socket:" + socket
@@ -262,15 +326,20 @@ class OrcaDesktop:
     def _start_orca(self):
         prefs = self._folder("orca-prefs")
         with open(os.path.join(prefs, "orca-customizations.py"), "w") as f:
-            f.write(ORCA_CUSTOMIZATIONS)
+            f.write(ORCA_CUSTOMIZATIONS.format(
+                punctuation=PUNCTUATION[self.punctuation]))
         self.orca = self._spawn(
             ["/usr/bin/python3", os.path.join(HERE, "orca_launcher.py"),
              self.log_path, prefs], log_name="orca.out")
-        if not self._wait_log(lambda: self._spoken_from(0, "screen reader on"),
-                              40):
+        # Orca's first words, in the desktop's language.
+        screen_reader_on = gettext.translation(
+            "orca", languages=[self.language], fallback=True).gettext(
+                "Screen reader on.").rstrip(".")
+        if not self._wait_log(
+                lambda: self._spoken_from(Mark(0, 0), screen_reader_on), 40):
             tail = self._tail("orca.out")
             raise OrcaUnavailable(
-                "Orca did not say 'Screen reader on' within 40 s" +
+                f"Orca did not say {screen_reader_on!r} within 40 s" +
                 (f"; its output ends: {tail}" if tail else ""))
 
     def start_calculator(self):
@@ -340,9 +409,22 @@ class OrcaDesktop:
         except FileNotFoundError:
             return ""
 
+    def _read_speech_log(self, start):
+        try:
+            with open(self.speech_log_path, "rb") as f:
+                f.seek(start)
+                return f.read().decode("utf-8", errors="replace")
+        except FileNotFoundError:
+            return ""
+
     def mark(self):
-        """A position in Orca's log; `spoken_since(mark)` starts there."""
-        return len(self._read_log())
+        """A position in Orca's and speech-dispatcher's logs;
+        `spoken_since(mark)` and `heard_since(mark)` start there."""
+        try:
+            speech = os.path.getsize(self.speech_log_path)
+        except OSError:
+            speech = 0
+        return Mark(len(self._read_log()), speech)
 
     def _spoken_from(self, mark, *words):
         said = self.spoken_since(mark)
@@ -352,13 +434,43 @@ class OrcaDesktop:
 
     def spoken_since(self, mark):
         """The utterances Orca sent to speech since `mark`, in order."""
-        text = self._read_log()[mark:]
+        text = self._read_log()[mark.orca:]
         return [m.group(1) for m in SPEECH_LINE.finditer(text)]
 
     def languages_since(self, mark):
         """The (language, dialect) pairs Orca asked voices for since `mark`."""
-        text = self._read_log()[mark:]
+        text = self._read_log()[mark.orca:]
         return [m.groups() for m in LANGUAGE_LINE.finditer(text)]
+
+    def heard_since(self, mark):
+        """The messages the synthesizer received since `mark`, in order, as
+        `Heard` (Orca's text, the text after speech-dispatcher's symbol
+        preprocessing that espeak-ng speaks, the voice's language)."""
+        heard = []
+        sent, language = None, None
+        for line in self._read_speech_log(mark.speech).splitlines():
+            if m := SPEECHD_ORCA_TEXT.search(line):
+                sent = m.group(1)
+            elif m := SPEECHD_LANGUAGE.match(line):
+                language = m.group(1)
+            elif (m := SPEECHD_TO_MODULE.search(line)) and sent is not None:
+                spoken = html.unescape(re.sub(r"<[^>]*>", "", m.group(1)))
+                heard.append(Heard(sent, spoken, language))
+                sent = None
+        return heard
+
+    def wait_for_heard(self, mark, words, timeout=8.0):
+        """Waits until the synthesizer has received every one of `words`
+        (as `wait_for_speech` matches them) since `mark`, then until Orca is
+        idle; returns (found, the `Heard` messages since `mark`)."""
+        if isinstance(words, str):
+            words = [words]
+        found = self._wait_log(
+            lambda: has_words([h.spoken for h in self.heard_since(mark)],
+                              words), timeout)
+        if found:
+            self.settle(quiet=0.4, timeout=3)
+        return bool(found), self.heard_since(mark)
 
     def wait_for_speech(self, mark, words, timeout=8.0, quiet=None):
         """Waits until the utterances since `mark` hold every word of `words`
