@@ -248,6 +248,7 @@ def entry_mode(d, steps, words):
     exponent = words["exponent"]
     d.press("Escape")
     mark = d.type("2^")
+    start = mark
     _, opened = d.wait_for_speech(mark, exponent, timeout=4,
                                   quiet=quiet("entry_mode_heard"))
     if heard(opened, exponent):
@@ -261,12 +262,14 @@ def entry_mode(d, steps, words):
     d.settle(quiet=0.5)
     mark = d.press(KEY["where_am_i"])
     _, closed = d.wait_for_speech(mark, words["display"], timeout=4)
+    as_sent, messages = as_heard(d.heard_since(start), exponent)
     steps.check("entry_mode_heard",
-                f"after 2^: {exponent!r} spoken or in where am I; after "
-                "10^: where am I names no exponent",
-                open_heard and heard(closed, words["display"])
+                f"after 2^: {exponent!r} spoken or in where am I, heard as "
+                "sent; after 10^: where am I names no exponent",
+                open_heard and as_sent and heard(closed, words["display"])
                 and not heard(closed, exponent),
                 {"after 2^": opened, "where am I (open)": asked,
+                 "heard": messages,
                  "where am I (closed)": closed})
 
 
