@@ -57,9 +57,11 @@ endfunction()
 # Debian's own Python: the AT-SPI and GObject bindings are Debian packages.
 find_program(QUORVEL_DEBIAN_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
 
+# The tests' one private desktop (Xvfb, a D-Bus session and the AT-SPI bus):
+# the command that runs a test on it.
 function(quorvel_private_desktop_command variable)
   set(${variable}
-    dbus-run-session -- ${QUORVEL_DEBIAN_PYTHON}
+    ${QUORVEL_DEBIAN_PYTHON} -B
     ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/private_display.py
     PARENT_SCOPE)
 endfunction()

@@ -93,10 +93,6 @@
         <translation>Mocnina</translation>
     </message>
     <message>
-        <source>Makes the last number the base of a power; pressed again, closes the exponent</source>
-        <translation>Z posledného čísla urobí základ mocniny; po ďalšom stlačení uzavrie exponent</translation>
-    </message>
-    <message>
         <source>Four</source>
         <translation>Štyri</translation>
     </message>
@@ -132,10 +128,6 @@
         <source>Root</source>
         <extracomment>The root button.</extracomment>
         <translation>Odmocnina</translation>
-    </message>
-    <message>
-        <source>Starts a root&apos;s degree; pressed again, opens and then closes the radicand</source>
-        <translation>Začne stupeň odmocniny; ďalšie stlačenie otvorí a potom uzavrie odmocnenec</translation>
     </message>
     <message>
         <source>One</source>
@@ -204,8 +196,61 @@
     </message>
     <message>
         <source>%1, key %2</source>
-        <extracomment>A button&apos;s accessible description: %1 is what the button does, %2 its key on the keyboard (a digit, an operator, ^, @, A, Enter, Backspace, Escape, F1), which stays as it is. A key name may take the language&apos;s own word before it, as &quot;key&quot; does here.</extracomment>
+        <extracomment>A button&apos;s accessible description: %1 is what the button does, %2 its key in words (&quot;7&quot;, &quot;caret&quot;, &quot;Enter&quot;, &quot;Backspace&quot;, &quot;Escape&quot;, &quot;F1&quot;). A key name may take the language&apos;s own word before it, as &quot;key&quot; does here.</extracomment>
         <translation>%1, kláves %2</translation>
+    </message>
+    <message>
+        <source>Makes the last number the base of a power. Pressed again, it closes the exponent</source>
+        <translation>Z posledného čísla urobí základ mocniny. Po ďalšom stlačení uzavrie exponent</translation>
+    </message>
+    <message>
+        <source>Starts the degree of a root. Pressed again, it opens and then closes the radicand</source>
+        <translation>Začne stupeň odmocniny. Ďalšie stlačenie otvorí a potom uzavrie odmocnenec</translation>
+    </message>
+    <message>
+        <source>asterisk</source>
+        <extracomment>The name of the key &quot;*&quot; in a button&apos;s description.</extracomment>
+        <translation>hviezdička</translation>
+    </message>
+    <message>
+        <source>percent sign</source>
+        <extracomment>The name of the key &quot;%&quot; in a button&apos;s description: the sign on the key, not the operation.</extracomment>
+        <translation>percento</translation>
+    </message>
+    <message>
+        <source>slash</source>
+        <extracomment>The name of the key &quot;/&quot; in a button&apos;s description.</extracomment>
+        <translation>lomka</translation>
+    </message>
+    <message>
+        <source>caret</source>
+        <extracomment>The name of the key &quot;^&quot; in a button&apos;s description.</extracomment>
+        <translation>vokáň</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <extracomment>The name of the key &quot;-&quot; in a button&apos;s description.</extracomment>
+        <translation>mínus</translation>
+    </message>
+    <message>
+        <source>at sign</source>
+        <extracomment>The name of the key &quot;@&quot; in a button&apos;s description.</extracomment>
+        <translation>zavináč</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <extracomment>The name of the key &quot;+&quot; in a button&apos;s description.</extracomment>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>exclamation mark</source>
+        <extracomment>The name of the key &quot;!&quot; in a button&apos;s description.</extracomment>
+        <translation>výkričník</translation>
+    </message>
+    <message>
+        <source>period</source>
+        <extracomment>The name of the key &quot;.&quot; in a button&apos;s description.</extracomment>
+        <translation>bodka</translation>
     </message>
 </context>
 <context>
@@ -216,23 +261,23 @@
         <translation>Žiadny výsledok</translation>
     </message>
     <message>
-        <source>Result: %1</source>
-        <extracomment>Announced after &quot;=&quot;: %1 is the result exactly as shown (&quot;42&quot;, &quot;0.5&quot;, &quot;Syntax Error&quot;), never translated.</extracomment>
-        <translation>Výsledok: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Result: %n characters, beginning %1</source>
-        <extracomment>Announced for a very long result: its length in characters (%n) and its first characters (%1), exactly as shown.</extracomment>
-        <translation>
-            <numerusform>Výsledok: %n znak, začiatok %1</numerusform>
-            <numerusform>Výsledok: %n znaky, začiatok %1</numerusform>
-            <numerusform>Výsledok: %n znakov, začiatok %1</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Copied</source>
         <extracomment>Told to a screen reader after Ctrl+C copied the result.</extracomment>
         <translation>Skopírované</translation>
+    </message>
+    <message>
+        <source>Result %1</source>
+        <extracomment>Announced after &quot;=&quot;: %1 is the result exactly as shown (&quot;42&quot;, &quot;0.5&quot;, &quot;Syntax Error&quot;), never translated.</extracomment>
+        <translation>Výsledok %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Result has %n characters, beginning %1</source>
+        <extracomment>Announced for a very long result: its length in characters (%n) and its first characters (%1), exactly as shown.</extracomment>
+        <translation>
+            <numerusform>Výsledok má %n znak, začiatok %1</numerusform>
+            <numerusform>Výsledok má %n znaky, začiatok %1</numerusform>
+            <numerusform>Výsledok má %n znakov, začiatok %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -270,26 +315,6 @@
 <context>
     <name>DisplaySpeech</name>
     <message>
-        <source>square root of </source>
-        <extracomment>Said before a square root&apos;s radicand: &quot;square root of (9)&quot;.</extracomment>
-        <translation>druhá odmocnina z </translation>
-    </message>
-    <message>
-        <source>cube root of </source>
-        <extracomment>Said before a cube root&apos;s radicand: &quot;cube root of (27)&quot;.</extracomment>
-        <translation>tretia odmocnina z </translation>
-    </message>
-    <message>
-        <source>root of degree %1 of </source>
-        <extracomment>Said before a root&apos;s radicand, %1 is the degree: &quot;root of degree 4 of (16)&quot;.</extracomment>
-        <translation>odmocnina stupňa %1 z </translation>
-    </message>
-    <message>
-        <source> to the power %1 </source>
-        <extracomment>Said after a power&apos;s base, %1 is the exponent: &quot;2 to the power 10&quot;.</extracomment>
-        <translation> umocnené na %1 </translation>
-    </message>
-    <message>
         <source>exponent entry</source>
         <extracomment>The entry mode: digits go into a power&apos;s exponent.</extracomment>
         <translation>zadávanie exponentu</translation>
@@ -310,9 +335,74 @@
         <translation>bežné zadávanie</translation>
     </message>
     <message>
-        <source> root of degree %1</source>
+        <source>plus</source>
+        <extracomment>An operator in the spoken expression: &quot;2 plus 3&quot;.</extracomment>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <extracomment>An operator in the spoken expression: &quot;7 minus 5&quot;, &quot;minus 5&quot;.</extracomment>
+        <translation>mínus</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <extracomment>An operator in the spoken expression: &quot;7 times 6&quot;.</extracomment>
+        <translation>krát</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <extracomment>An operator in the spoken expression: &quot;8 divided by 2&quot;.</extracomment>
+        <translation>delené</translation>
+    </message>
+    <message>
+        <source>modulo</source>
+        <extracomment>The remainder operator &quot;%&quot; in the spoken expression: &quot;5 modulo 3&quot; (the remainder of 5 divided by 3; never &quot;percent&quot;).</extracomment>
+        <translation>modulo</translation>
+    </message>
+    <message>
+        <source>factorial</source>
+        <extracomment>After a number in the spoken expression: &quot;5 factorial&quot; (5!).</extracomment>
+        <translation>faktoriál</translation>
+    </message>
+    <message>
+        <source>square root of</source>
+        <extracomment>Said before a square root&apos;s radicand: &quot;square root of 9, end of root&quot;. In Slovak &quot;z čísla&quot; keeps the grammar right before any number.</extracomment>
+        <translation>druhá odmocnina z čísla</translation>
+    </message>
+    <message>
+        <source>cube root of</source>
+        <extracomment>Said before a cube root&apos;s radicand: &quot;cube root of 27, end of root&quot;.</extracomment>
+        <translation>tretia odmocnina z čísla</translation>
+    </message>
+    <message>
+        <source>root of degree %1 of</source>
+        <extracomment>Said before a root&apos;s radicand, %1 is the degree: &quot;root of degree 4 of 16, end of root&quot;.</extracomment>
+        <translation>odmocnina stupňa %1 z čísla</translation>
+    </message>
+    <message>
+        <source>to the power %1</source>
+        <extracomment>Said after a power&apos;s base, %1 is the exponent: &quot;2 to the power 10&quot;.</extracomment>
+        <translation>umocnené na %1</translation>
+    </message>
+    <message>
+        <source>end of power</source>
+        <extracomment>Said after an exponent with an operator inside it: &quot;2 to the power 1 minus 2, end of power&quot;.</extracomment>
+        <translation>koniec mocniny</translation>
+    </message>
+    <message>
+        <source>end of root</source>
+        <extracomment>Said where a root&apos;s radicand ends (its closing bracket): &quot;square root of 9, end of root, plus 1&quot;.</extracomment>
+        <translation>koniec odmocniny</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <extracomment>The decimal point where it is not between two digits: &quot;5 point&quot;, &quot;point 5&quot;.</extracomment>
+        <translation>bodka</translation>
+    </message>
+    <message>
+        <source>root of degree %1</source>
         <extracomment>Said for a root whose degree is being entered: &quot;root of degree 3&quot;.</extracomment>
-        <translation> odmocnina stupňa %1</translation>
+        <translation>odmocnina stupňa %1</translation>
     </message>
 </context>
 <context>

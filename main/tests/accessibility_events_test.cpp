@@ -265,18 +265,18 @@ void AccessibilityEventsTest::resultIsAnnounced() {
   calc.press({"Six", "Multiply", "Seven"});
   QVERIFY(recorder.appearances(announcer).isEmpty());
   calc.press({"Equals"});
-  QCOMPARE(recorder.appearances(announcer), QStringList{"Result: 42"});
+  QCOMPARE(recorder.appearances(announcer), QStringList{"Result 42"});
   calc.key(Qt::Key_Return);  // the same result again: nothing new to say
   QCOMPARE(recorder.appearances(announcer).size(), 1);
   calc.type("0");
   calc.key(Qt::Key_Return);
   QCOMPARE(recorder.appearances(announcer),
-           (QStringList{"Result: 42", "Result: 420"}));
+           (QStringList{"Result 42", "Result 420"}));
   // A changed expression with the same result is a new answer to hear.
   calc.type("+0");
   calc.key(Qt::Key_Return);
   QCOMPARE(recorder.appearances(announcer),
-           (QStringList{"Result: 42", "Result: 420", "Result: 420"}));
+           (QStringList{"Result 42", "Result 420", "Result 420"}));
   calc.key(Qt::Key_Escape);
   QCOMPARE(recorder.appearances(announcer).last(), QStringLiteral("No result"));
   QVERIFY(calc.display().hasFocus());  // announcing never moves the focus
@@ -284,7 +284,7 @@ void AccessibilityEventsTest::resultIsAnnounced() {
   calc.type("1/0");
   calc.key(Qt::Key_Return);
   QCOMPARE(recorder.appearances(announcer).last(),
-           QStringLiteral("Result: Math Error"));
+           QStringLiteral("Result Math Error"));
 }
 
 // A change of entry mode is announced once, briefly; so is a copy of the
@@ -308,7 +308,7 @@ void AccessibilityEventsTest::modeChangesAndCopyAreAnnounced() {
   calc.key(Qt::Key_Return);
   calc.key(Qt::Key_C, Qt::ControlModifier);
   QCOMPARE(recorder.appearances(announcer).mid(5),
-           (QStringList{"Result: 1027", "Copied"}));
+           (QStringList{"Result 1027", "Copied"}));
   QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1027"));
 }
 

@@ -28,7 +28,7 @@ class AccessibilityTest : public QObject {
   void noButtonIsUnnamed();
   void displaysAreNamed();
   void windowIsNamed();
-  void displayFieldIsReadOnlyText();
+  void displayFieldTakesTyping();
   void resultLineIsStaticText();
   void helpIsAModalDialog();
   void helpTextIsSlovak();
@@ -43,18 +43,30 @@ void AccessibilityTest::everyButtonIsNamed_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("key");
   const std::tuple<const char*, const char*, const char*> buttons[] = {
-      {"clear", "Clear", "Escape"},  {"del", "Delete", "Backspace"},
-      {"answer", "Answer", "A"},     {"multiply", "Multiply", "*"},
-      {"modulo", "Remainder", "%"},  {"seven", "Seven", "7"},
-      {"eight", "Eight", "8"},       {"nine", "Nine", "9"},
-      {"divide", "Divide", "/"},     {"power", "Power", "^"},
-      {"four", "Four", "4"},         {"five", "Five", "5"},
-      {"six", "Six", "6"},           {"minus", "Minus", "-"},
-      {"sqrt", "Root", "@"},         {"one", "One", "1"},
-      {"two", "Two", "2"},           {"three", "Three", "3"},
-      {"plus", "Plus", "+"},         {"factorial", "Factorial", "!"},
-      {"zero", "Zero", "0"},         {"dot", "Decimal point", "."},
-      {"equals", "Equals", "Enter"}, {"info", "Help", "F1"},
+      {"clear", "Clear", "Escape"},
+      {"del", "Delete", "Backspace"},
+      {"answer", "Answer", "A"},
+      {"multiply", "Multiply", "asterisk"},
+      {"modulo", "Remainder", "percent sign"},
+      {"seven", "Seven", "7"},
+      {"eight", "Eight", "8"},
+      {"nine", "Nine", "9"},
+      {"divide", "Divide", "slash"},
+      {"power", "Power", "caret"},
+      {"four", "Four", "4"},
+      {"five", "Five", "5"},
+      {"six", "Six", "6"},
+      {"minus", "Minus", "minus"},
+      {"sqrt", "Root", "at sign"},
+      {"one", "One", "1"},
+      {"two", "Two", "2"},
+      {"three", "Three", "3"},
+      {"plus", "Plus", "plus"},
+      {"factorial", "Factorial", "exclamation mark"},
+      {"zero", "Zero", "0"},
+      {"dot", "Decimal point", "period"},
+      {"equals", "Equals", "Enter"},
+      {"info", "Help", "F1"},
   };
   for (const auto& [image, name, key] : buttons)
     QTest::newRow(image) << image << name << key;
@@ -71,7 +83,7 @@ void AccessibilityTest::everyButtonIsNamed() {
   QVERIFY(access != nullptr);
   QCOMPARE(access->role(), QAccessible::Button);
   QCOMPARE(access->text(QAccessible::Name), name);
-  // A sentence on what it does, then its key: "…, key ^".
+  // A sentence on what it does, then its key in words: "…, key caret".
   const QString description = access->text(QAccessible::Description);
   QVERIFY2(description.endsWith(", key " + key), qPrintable(description));
   QVERIFY(description.size() > QString(", key " + key).size() + 10);
@@ -116,15 +128,18 @@ void AccessibilityTest::windowIsNamed() {
            QStringLiteral("Quorvel Calculator"));
 }
 
-void AccessibilityTest::displayFieldIsReadOnlyText() {
+void AccessibilityTest::displayFieldTakesTyping() {
   TestWindow calc;
   calc.press({"One", "Two", "Power", "Three", "Power", "Plus", "Four"});
   QAccessibleInterface* display =
       QAccessible::queryAccessibleInterface(&calc.display());
   QCOMPARE(display->role(), QAccessible::EditableText);
-  QVERIFY(display->state().readOnly);
+  // The place where one types: editable, never announced as read-only.
+  QVERIFY(display->state().editable);
+  QVERIFY(!display->state().readOnly);
   QVERIFY(display->state().focused);
-  // Assistive tools read the text but have no way to edit it.
+  // The calculator's keys type into it; assistive tools read the text but
+  // have no way of their own to edit it.
   QVERIFY(display->editableTextInterface() == nullptr);
   QAccessibleTextInterface* text = display->textInterface();
   QVERIFY(text != nullptr);
@@ -252,17 +267,18 @@ void AccessibilityTest::displayDescriptionTellsModeAndResult_data() {
       << "@3" << QStringList{"root degree entry", "root of degree 3"}
       << QStringList{"radicand"};
   QTest::newRow("radicand")
-      << "@3@2" << QStringList{"radicand entry", "cube root of (2"}
+      << "@3@2" << QStringList{"radicand entry", "cube root of 2"}
       << QStringList{"root degree"};
   QTest::newRow("cube root closed")
-      << "@3@27@" << QStringList{"cube root of (27)"} << QStringList{"entry"};
+      << "@3@27@" << QStringList{"cube root of 27, end of root"}
+      << QStringList{"entry", "("};
   QTest::newRow("square root")
-      << "@@9@+1" << QStringList{"square root of (9)+1"}
+      << "@@9@+1" << QStringList{"square root of 9, end of root, plus 1"}
       << QStringList{"entry"};
   QTest::newRow("fourth root")
-      << "@4@16@" << QStringList{"root of degree 4 of (16)"}
+      << "@4@16@" << QStringList{"root of degree 4 of 16, end of root"}
       << QStringList{"entry"};
-  QTest::newRow("result") << "7*6=" << QStringList{"Result: 42"}
+  QTest::newRow("result") << "7*6=" << QStringList{"Result 42"}
                           << QStringList{"entry"};
 }
 

@@ -24,6 +24,7 @@
 #include "calculator_screen/widgets/result_view.h"
 #include "main/my_app.h"
 #include "main/tests/test_window.h"
+#include "reusable_widgets/image_button.h"
 
 namespace {
 
@@ -86,8 +87,8 @@ void LanguageTest::followsTheLanguage_data() {
       QStringLiteral("Enters the digit 7, key 7"),
       QStringLiteral("Clears the expression, the display and the result, key "
                      "Escape"),
-      QStringLiteral("Makes the last number the base of a power; pressed "
-                     "again, closes the exponent, key ^"),
+      QStringLiteral("Makes the last number the base of a power. Pressed "
+                     "again, it closes the exponent, key caret"),
   };
   for (const char* lang : {"en_US.UTF-8", "C"}) {
     QTest::newRow(lang) << QString::fromLatin1(lang) << QLocale::English
@@ -96,9 +97,10 @@ void LanguageTest::followsTheLanguage_data() {
                         << QStringList{"&Undo",  "&Redo",  "Cu&t",      "&Copy",
                                        "&Paste", "Delete", "Select All"}
                         << QStringList{"&Copy", "Select All"}
-                        << QStringLiteral("Result: %1")
+                        << QStringLiteral("Result %1")
                         << QStringLiteral("No result")
-                        << QStringLiteral("Result: %1 characters, beginning %2")
+                        << QStringLiteral(
+                               "Result has %1 characters, beginning %2")
                         << QStringLiteral("Press");
   }
   QTest::newRow("sk_SK.UTF-8")
@@ -107,14 +109,14 @@ void LanguageTest::followsTheLanguage_data() {
       << QStringList{"Sedem", "Vymazať", "Mocnina"}
       << QStringList{"Zadá číslicu 7, kláves 7",
                      "Vymaže výraz, displej aj výsledok, kláves Escape",
-                     "Z posledného čísla urobí základ mocniny; po ďalšom "
-                     "stlačení uzavrie exponent, kláves ^"}
+                     "Z posledného čísla urobí základ mocniny. Po ďalšom "
+                     "stlačení uzavrie exponent, kláves vokáň"}
       << QStringLiteral("Displej") << QStringLiteral("Výsledok")
       << QStringList{"&Späť",     "&Znova", "&Vystrihnúť",  "&Kopírovať",
                      "&Prilepiť", "Zmazať", "Vybrať všetko"}
       << QStringList{"&Kopírovať", "Vybrať všetko"}
-      << QStringLiteral("Výsledok: %1") << QStringLiteral("Žiadny výsledok")
-      << QStringLiteral("Výsledok: %1 znakov, začiatok %2")
+      << QStringLiteral("Výsledok %1") << QStringLiteral("Žiadny výsledok")
+      << QStringLiteral("Výsledok má %1 znakov, začiatok %2")
       << QStringLiteral("Stlačiť");
 }
 
@@ -148,6 +150,14 @@ void LanguageTest::followsTheLanguage() {
       QCOMPARE(accessibleText(button, QAccessible::Description),
                descriptions[i]);
     }
+    // Every button's name and description reach a synthesizer as words.
+    for (ImageButton* button : calc.window().findChildren<ImageButton*>()) {
+      for (const QAccessible::Text kind :
+           {QAccessible::Name, QAccessible::Description}) {
+        const QString words = accessibleText(button, kind);
+        QVERIFY2(isSpokenAsWords(words), qPrintable(words));
+      }
+    }
     QCOMPARE(accessibleText(&calc.display(), QAccessible::Name), display);
     QCOMPARE(accessibleText(&calc.result(), QAccessible::Name), result);
 
@@ -180,6 +190,11 @@ void LanguageTest::followsTheLanguage() {
     calc.type("1/0");
     calc.key(Qt::Key_Return);
     QCOMPARE(announced(calc), resultIs.arg(QStringLiteral("Math Error")));
+    calc.key(Qt::Key_Escape);
+    calc.type("1-7.5");
+    calc.key(Qt::Key_Return);
+    QCOMPARE(announced(calc), resultIs.arg(QStringLiteral("-6.5")));
+    QVERIFY2(isSpokenAsWords(announced(calc)), qPrintable(announced(calc)));
   }
   QCOMPARE(QLocale(), before);  // given back with the window's language
 }

@@ -5,24 +5,32 @@
 `OrcaDesktop` is a context manager that brings up, all private to one run
 and all as the calling user (root in CI, with no sound card and no display):
 
-- Xvfb on a free display number (Xvfb picks it and reports it);
-- a D-Bus session bus of its own (dbus-daemon), on which the AT-SPI bus
-  launcher and registry start on demand, with accessibility switched on as a
-  desktop does (see cmake/private_display.py);
+- the tests' one private desktop, `PrivateDesktop` of
+  cmake/private_display.py: Xvfb on a free display number, a D-Bus session
+  bus of its own and the AT-SPI bus, with accessibility switched on as a
+  desktop does;
 - speech-dispatcher with the espeak-ng module, from a configuration folder of
   its own whose audio goes to ALSA's "null" device: espeak-ng really
-  synthesises every utterance and the samples are thrown away;
+  synthesises every utterance and the samples are thrown away. Its log
+  (level 5) records each message on its way to the synthesizer, and so
+  what a listener hears (see `heard_since`);
 - Orca, through orca_launcher.py (Orca's own launcher with a line-buffered
   debug log and without its machine-wide check for other Orcas), with a
   temporary HOME and XDG folders and its own prefs folder, so that nothing of
   a user's settings is read or written; Orca 43.1 has no first-start wizard;
 - the calculator (QT_QPA_PLATFORM=xcb), its window given the X input focus.
 
+The desktop speaks one language, English (the C.UTF-8 locale) or Slovak
+(sk_SK.UTF-8, compiled into the run's own LOCPATH with localedef, so no
+installed locale is needed): the calculator, Orca and speech-dispatcher's
+default voice and symbol names all follow it. Orca's punctuation level is
+its default, "most", or "none" (set in its customizations).
+
 Keys are real X key events (`xdotool key`, through XTEST), seen by the
 calculator and by Orca's key grabs alike. What Orca speaks is read back from
 its debug log, where Orca 43.1 writes each utterance as
 
-    SPEECH OUTPUT: 'Result: 42' ...
+    SPEECH OUTPUT: 'Result 42' ...
 
 and, when it reads a line of a text object and looks up the line's
 language (text attribute `language`), as
@@ -38,34 +46,29 @@ KP_Enter "where am I", and KP_Insert (KP_0) held as the Orca modifier, e.g.
 KP_Insert+KP_Enter for the title bar. Orca's key echo is off, so that typed
 keys never count as spoken text.
 
-Every process started here runs in a process group of its own and carries
-the variable QUORVEL_ORCA_RUN in its environment; on leaving the `with`
-block, on an exception, on SIGTERM and at interpreter exit, each group gets
-SIGTERM, then SIGKILL, and a final sweep of /proc kills whatever still
-carries the marker (the D-Bus activated AT-SPI bus and registry, a
-speech-dispatcher module), so no Orca, speech-dispatcher, D-Bus or Xvfb
-process outlives a run. Should the harness itself be killed outright, its
-direct children get SIGKILL from the kernel (PR_SET_PDEATHSIG), and the rest
-go with the buses they were started for.
+Every process started here is started and stopped the way
+`PrivateDesktop` starts and stops its own (process groups, the run's marker
+in the environment, a final sweep), so no Orca, speech-dispatcher, D-Bus or
+Xvfb process outlives a run.
 
 `OrcaUnavailable` is raised only where Orca cannot start at all (Orca,
 speech-dispatcher or its espeak-ng module missing, speech-dispatcher not
 coming up, or Orca never saying "Screen reader on"); a test skips on it.
 """
 
-import atexit
+import collections
+import gettext
+import html
 import os
 import re
 import shutil
-import signal
 import subprocess
 import sys
-import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-# cmake/private_display.py switches accessibility on as a desktop does.
-PRIVATE_DISPLAY = os.path.join(HERE, "..", "..", "cmake")
+sys.path.insert(0, os.path.join(HERE, "..", "..", "cmake"))
+from private_display import PrivateDesktop, wait_for  # noqa: E402
 
 # Orca's default (desktop) keyboard layout, as xdotool key names. With
 # NumLock off the keypad sends KP_Home, KP_Up ...; xdotool's KP_7, KP_8 ...
@@ -84,6 +87,20 @@ ORCA_KEYS = {
     "title": "KP_Enter",                    # Orca+KP_Enter: the title bar
 }
 
+# speech-dispatcher at log level 5 writes, for each message it speaks, Orca's
+# text (SSML made plain), then that text after each of its symbol files (a
+# sign replaced by its name at the punctuation level, or dropped below it),
+# the voice settings it sends to the synthesizer module (one per line, e.g.
+# "language=sk") and the SSML the module receives:
+#   speechd:     escaped ssml '<speak>...</speak>' to 'Result 42.'
+#   speechd:     'symbols.dic' translated 'Result 42.' to 'Result 42.'
+#   language=en-us
+#   speechd:     Command sent to output module: |<speak>...</speak>| (0)
+SPEECHD_ORCA_TEXT = re.compile(r"speechd:\s+escaped ssml '.*' to '(.*)'$")
+SPEECHD_LANGUAGE = re.compile(r"^language=(\S*)$")
+SPEECHD_TO_MODULE = re.compile(
+    r"Command sent to output module: \|(<speak>.*</speak>)\| \(0\)$")
+
 SPEECH_LINE = re.compile(
     r"^.*?SPEECH OUTPUT: '(.*)'(?: voice=\S+)?"
     r"(?:\s*\[.*\]|\s*\{.*\}|\s*None)?\s*$",
@@ -94,7 +111,7 @@ LANGUAGE_LINE = re.compile(
 
 SPEECHD_CONF = """\
 # Private speech-dispatcher for the Orca test: espeak-ng, no sound card.
-LogLevel 2
+LogLevel 5
 LogDir "{logdir}"
 DefaultVolume 100
 DisableAutoSpawn
@@ -102,7 +119,7 @@ AudioOutputMethod "alsa"
 AudioALSADevice "null"
 AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
 DefaultModule espeak-ng
-DefaultLanguage "en"
+DefaultLanguage "{language}"
 SymbolsPreproc "char"
 SymbolsPreprocFile "gender-neutral.dic"
 SymbolsPreprocFile "font-variants.dic"
@@ -119,14 +136,34 @@ import orca.settings
 orca.settings.enableBraille = False
 orca.settings.enableSound = False
 orca.settings.enableKeyEcho = False
+orca.settings.verbalizePunctuationStyle = {punctuation}
 """
+# Orca's punctuation levels, as its settings name them.
+PUNCTUATION = {"most": "orca.settings.PUNCTUATION_STYLE_MOST",
+               "none": "orca.settings.PUNCTUATION_STYLE_NONE"}
+# The desktop's locale and speech-dispatcher's default language.
+LOCALES = {"en": ("C.UTF-8", "en"), "sk": ("sk_SK.UTF-8", "sk")}
 
-MARKER = "QUORVEL_ORCA_RUN"
 SPEECHD_MODULE = "/usr/lib/speech-dispatcher-modules/sd_espeak-ng"
 
 
 class OrcaUnavailable(Exception):
     """Orca cannot run on this machine at all."""
+
+
+class Mark(collections.namedtuple("Mark", "orca speech")):
+    """A position in Orca's debug log and in speech-dispatcher's log."""
+
+
+class Heard(collections.namedtuple("Heard", "sent spoken language")):
+    """One message as the synthesizer got it: `sent` is Orca's text,
+    `spoken` the text the synthesizer module received (what is heard),
+    `language` the voice's language."""
+
+    @property
+    def unchanged(self):
+        """Whether the symbol preprocessing named or dropped nothing."""
+        return " ".join(self.sent.split()) == " ".join(self.spoken.split())
 
 
 def _words(text):
@@ -135,51 +172,21 @@ def _words(text):
     return re.findall(r"\w+|[^\w\s]", text.lower())
 
 
-class OrcaDesktop:
+class OrcaDesktop(PrivateDesktop):
     """A private desktop with Orca and the calculator; see the module doc."""
 
-    def __init__(self, calculator):
+    def __init__(self, calculator, language="en", punctuation="most"):
+        super().__init__(env={}, prefix="orca-run-")
         self.calculator = calculator
-        self.root = tempfile.mkdtemp(prefix="orca-run-")
-        self.groups = []         # Popen objects, each leader of its group
-        self.env = None
+        self.language = language
+        self.punctuation = punctuation
         self.log_path = os.path.join(self.root, "orca-debug.log")
+        self.speech_log_path = os.path.join(self.root, "speechd-log",
+                                            "speech-dispatcher.log")
         self.window = None
         self.program = None
-        self._closed = False
-        atexit.register(self.close)
 
     # --- starting ---------------------------------------------------------
-
-    def __enter__(self):
-        # A run stopped from outside (CTest's timeout) still cleans up.
-        signal.signal(signal.SIGTERM, lambda *_: sys.exit(128 + 15))
-        try:
-            self._start()
-        except BaseException:
-            self.close()
-            raise
-        return self
-
-    def __exit__(self, *exc):
-        self.close()
-        return False
-
-    def _folder(self, *parts, mode=0o700):
-        path = os.path.join(self.root, *parts)
-        os.makedirs(path, mode=mode, exist_ok=True)
-        return path
-
-    def _spawn(self, argv, log_name=None, **kwargs):
-        out = subprocess.DEVNULL
-        if log_name:
-            out = open(os.path.join(self.root, log_name), "wb")
-        process = subprocess.Popen(
-            argv, env=kwargs.pop("env", self.env), stdin=subprocess.DEVNULL,
-            stdout=kwargs.pop("stdout", out), stderr=out,
-            start_new_session=True, preexec_fn=_die_with_parent, **kwargs)
-        self.groups.append(process)
-        return process
 
     def _start(self):
         for program in ("orca", "speech-dispatcher"):
@@ -188,60 +195,34 @@ class OrcaDesktop:
         if not os.path.exists(SPEECHD_MODULE):
             raise OrcaUnavailable(f"{SPEECHD_MODULE} is not installed "
                                   "(speech-dispatcher-espeak-ng)")
-        for program in ("Xvfb", "dbus-daemon", "xdotool"):
-            if shutil.which(program) is None:
-                raise RuntimeError(f"{program} is not installed")
+        if shutil.which("xdotool") is None:
+            raise RuntimeError("xdotool is not installed")
         home = self._folder("home")
-        runtime = self._folder("runtime")
+        locale_name = LOCALES[self.language][0]
         self.env = {
             "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
             "HOME": home,
-            "LANG": "C.UTF-8",
-            "LC_ALL": "C.UTF-8",
-            "XDG_RUNTIME_DIR": runtime,
+            "LANG": locale_name,
+            "LC_ALL": locale_name,
             "XDG_CONFIG_HOME": self._folder("home", ".config"),
             "XDG_DATA_HOME": self._folder("home", ".local", "share"),
             "XDG_CACHE_HOME": self._folder("home", ".cache"),
-            MARKER: self.root,
         }
-        self._start_x()
-        self._start_dbus()
+        if not locale_name.startswith("C."):
+            self.env["LOCPATH"] = self._compile_locale(locale_name)
+        super()._start()  # the display and the buses
         self._start_speech()
         self._start_orca()
 
-    def _spawn_reporting(self, argv, log_name):
-        """Starts a daemon that writes one line (its display number or its
-        address) to the descriptor that stands for {fd} in argv; returns
-        that line."""
-        read_end, write_end = os.pipe()
-        self._spawn([arg.format(fd=write_end) for arg in argv],
-                    log_name=log_name, pass_fds=(write_end,))
-        os.close(write_end)
-        with os.fdopen(read_end) as report:
-            line = report.readline().strip()
-        if not line:
-            raise RuntimeError(f"{argv[0]} did not start")
-        return line
-
-    def _start_x(self):
-        number = self._spawn_reporting(
-            ["Xvfb", "-displayfd", "{fd}", "-screen", "0", "1024x900x24",
-             "-nolisten", "tcp", "-noreset"], "xvfb.log")
-        self.env["DISPLAY"] = ":" + number
-
-    def _start_dbus(self):
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = self._spawn_reporting(
-            ["dbus-daemon", "--session", "--nofork", "--print-address={fd}",
-             "--address=unix:dir=" + self.env["XDG_RUNTIME_DIR"].replace(
-                 "{", "{{").replace("}", "}}")],
-            "dbus.log")
-        # The accessibility bus starts through this session bus; the call
-        # runs in a child, so this process keeps no connection to it.
-        code = ("import sys; sys.path.insert(0, %r); import private_display;"
-                " private_display.switch_accessibility_on()"
-                % PRIVATE_DISPLAY)
-        subprocess.run(["/usr/bin/python3", "-B", "-c", code], env=self.env,
-                       check=True, timeout=30)
+    def _compile_locale(self, name):
+        """Compiles the locale `name` into a folder of the run; returns it."""
+        folder = self._folder("locale")
+        source, charmap = name.split(".")
+        subprocess.run(["localedef", "-i", source, "-f", charmap,
+                        os.path.join(folder, name)], check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                       timeout=120)
+        return folder
 
     def _start_speech(self):
         conf = self._folder("home", ".config", "speech-dispatcher")
@@ -249,28 +230,34 @@ class OrcaDesktop:
                                "modules")
         logdir = self._folder("speechd-log")
         with open(os.path.join(conf, "speechd.conf"), "w") as f:
-            f.write(SPEECHD_CONF.format(logdir=logdir))
+            f.write(SPEECHD_CONF.format(logdir=logdir,
+                                        language=LOCALES[self.language][1]))
         shutil.copy("/etc/speech-dispatcher/modules/espeak-ng.conf", modules)
         socket = os.path.join(self.env["XDG_RUNTIME_DIR"], "speechd.sock")
         self.env["SPEECHD_ADDRESS"] = "unix_socket:" + socket
         self._spawn(["speech-dispatcher", "--run-single", "--timeout", "0",
                      "--config-dir", conf, "--socket-path", socket,
                      "--log-dir", logdir], log_name="speechd.out")
-        if not _wait(lambda: os.path.exists(socket), 15):
+        if not wait_for(lambda: os.path.exists(socket), 15):
             raise OrcaUnavailable("speech-dispatcher did not open its socket")
 
     def _start_orca(self):
         prefs = self._folder("orca-prefs")
         with open(os.path.join(prefs, "orca-customizations.py"), "w") as f:
-            f.write(ORCA_CUSTOMIZATIONS)
+            f.write(ORCA_CUSTOMIZATIONS.format(
+                punctuation=PUNCTUATION[self.punctuation]))
         self.orca = self._spawn(
             ["/usr/bin/python3", os.path.join(HERE, "orca_launcher.py"),
              self.log_path, prefs], log_name="orca.out")
-        if not self._wait_log(lambda: self._spoken_from(0, "screen reader on"),
-                              40):
+        # Orca's first words, in the desktop's language.
+        screen_reader_on = gettext.translation(
+            "orca", languages=[self.language], fallback=True).gettext(
+                "Screen reader on.").rstrip(".")
+        if not self._wait_log(
+                lambda: self._spoken_from(Mark(0, 0), screen_reader_on), 40):
             tail = self._tail("orca.out")
             raise OrcaUnavailable(
-                "Orca did not say 'Screen reader on' within 40 s" +
+                f"Orca did not say {screen_reader_on!r} within 40 s" +
                 (f"; its output ends: {tail}" if tail else ""))
 
     def start_calculator(self):
@@ -281,7 +268,7 @@ class OrcaDesktop:
         # Found by the class name Qt gives it, the program's name, which
         # stays whatever the window's title.
         name = os.path.basename(self.calculator)
-        found = _wait(lambda: self.xdotool("search", "--onlyvisible",
+        found = wait_for(lambda: self.xdotool("search", "--onlyvisible",
                                            "--classname", name, check=False),
                       30)
         if not found:
@@ -340,9 +327,22 @@ class OrcaDesktop:
         except FileNotFoundError:
             return ""
 
+    def _read_speech_log(self, start):
+        try:
+            with open(self.speech_log_path, "rb") as f:
+                f.seek(start)
+                return f.read().decode("utf-8", errors="replace")
+        except FileNotFoundError:
+            return ""
+
     def mark(self):
-        """A position in Orca's log; `spoken_since(mark)` starts there."""
-        return len(self._read_log())
+        """A position in Orca's and speech-dispatcher's logs;
+        `spoken_since(mark)` and `heard_since(mark)` start there."""
+        try:
+            speech = os.path.getsize(self.speech_log_path)
+        except OSError:
+            speech = 0
+        return Mark(len(self._read_log()), speech)
 
     def _spoken_from(self, mark, *words):
         said = self.spoken_since(mark)
@@ -352,13 +352,43 @@ class OrcaDesktop:
 
     def spoken_since(self, mark):
         """The utterances Orca sent to speech since `mark`, in order."""
-        text = self._read_log()[mark:]
+        text = self._read_log()[mark.orca:]
         return [m.group(1) for m in SPEECH_LINE.finditer(text)]
 
     def languages_since(self, mark):
         """The (language, dialect) pairs Orca asked voices for since `mark`."""
-        text = self._read_log()[mark:]
+        text = self._read_log()[mark.orca:]
         return [m.groups() for m in LANGUAGE_LINE.finditer(text)]
+
+    def heard_since(self, mark):
+        """The messages the synthesizer received since `mark`, in order, as
+        `Heard` (Orca's text, the text after speech-dispatcher's symbol
+        preprocessing that espeak-ng speaks, the voice's language)."""
+        heard = []
+        sent, language = None, None
+        for line in self._read_speech_log(mark.speech).splitlines():
+            if m := SPEECHD_ORCA_TEXT.search(line):
+                sent = m.group(1)
+            elif m := SPEECHD_LANGUAGE.match(line):
+                language = m.group(1)
+            elif (m := SPEECHD_TO_MODULE.search(line)) and sent is not None:
+                spoken = html.unescape(re.sub(r"<[^>]*>", "", m.group(1)))
+                heard.append(Heard(sent, spoken, language))
+                sent = None
+        return heard
+
+    def wait_for_heard(self, mark, words, timeout=8.0):
+        """Waits until the synthesizer has received every one of `words`
+        (as `wait_for_speech` matches them) since `mark`, then until Orca is
+        idle; returns (found, the `Heard` messages since `mark`)."""
+        if isinstance(words, str):
+            words = [words]
+        found = self._wait_log(
+            lambda: has_words([h.spoken for h in self.heard_since(mark)],
+                              words), timeout)
+        if found:
+            self.settle(quiet=0.4, timeout=3)
+        return bool(found), self.heard_since(mark)
 
     def wait_for_speech(self, mark, words, timeout=8.0, quiet=None):
         """Waits until the utterances since `mark` hold every word of `words`
@@ -429,27 +459,9 @@ class OrcaDesktop:
 
     # --- stopping ---------------------------------------------------------
 
-    def close(self):
-        """Stops every process of the run; see the module doc. With
-        QUORVEL_ORCA_KEEP=DIR the run's folder (logs, settings) is kept
-        there."""
-        if self._closed:
-            return
-        self._closed = True
-        # Last started first: the calculator and Orca go while their buses
-        # and display are still there.
-        for process in reversed(self.groups):
-            _signal_group(process, signal.SIGTERM)
-            try:
-                process.wait(3)
-            except subprocess.TimeoutExpired:
-                pass
-            _signal_group(process, signal.SIGKILL)
-            try:
-                process.wait(5)
-            except subprocess.TimeoutExpired:
-                pass
-        _kill_marked(self.root)
+    def _keep(self):
+        """With QUORVEL_ORCA_KEEP=DIR the run's folder (logs, settings) is
+        kept there."""
         keep = os.environ.get("QUORVEL_ORCA_KEEP")
         try:
             if keep:
@@ -458,12 +470,6 @@ class OrcaDesktop:
         except OSError as error:
             print(f"could not keep the run in {keep}: {error}",
                   file=sys.stderr)
-        finally:
-            shutil.rmtree(self.root, ignore_errors=True)
-
-    def leftovers(self):
-        """Pids of processes of this run that are still alive."""
-        return _marked_pids(self.root)
 
 
 def has_words(utterances, words):
@@ -479,55 +485,3 @@ def _contains(heard, sequence):
     n = len(sequence)
     return n == 0 or any(heard[i:i + n] == sequence
                          for i in range(len(heard) - n + 1))
-
-
-def _wait(condition, timeout, step=0.05):
-    deadline = time.monotonic() + timeout
-    while True:
-        value = condition()
-        if value or time.monotonic() >= deadline:
-            return value
-        time.sleep(step)
-
-
-def _die_with_parent():
-    """In a child before exec: SIGKILL when the harness dies, however it
-    dies; the close() above is the orderly way, this the last resort."""
-    import ctypes
-    PR_SET_PDEATHSIG = 1
-    ctypes.CDLL("libc.so.6", use_errno=True).prctl(PR_SET_PDEATHSIG,
-                                                   signal.SIGKILL)
-
-
-def _signal_group(process, sig):
-    try:
-        os.killpg(process.pid, sig)
-    except (ProcessLookupError, PermissionError):
-        pass
-
-
-def _marked_pids(root):
-    needle = f"{MARKER}={root}".encode()
-    pids = []
-    for entry in os.listdir("/proc"):
-        if not entry.isdigit() or int(entry) == os.getpid():
-            continue
-        try:
-            with open(f"/proc/{entry}/environ", "rb") as f:
-                if needle in f.read().split(b"\0"):
-                    pids.append(int(entry))
-        except OSError:
-            pass
-    return pids
-
-
-def _kill_marked(root):
-    for sig in (signal.SIGTERM, signal.SIGKILL):
-        pids = _marked_pids(root)
-        for pid in pids:
-            try:
-                os.kill(pid, sig)
-            except ProcessLookupError:
-                pass
-        if pids:
-            _wait(lambda: not _marked_pids(root), 3)

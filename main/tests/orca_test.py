@@ -2,11 +2,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What a blind user hears from Orca while using the calculator by keyboard.
 
-Usage: orca_test.py CALCULATOR
+Usage: orca_test.py CALCULATOR [LANGUAGE [PUNCTUATION]]
 
-Starts Orca and the calculator on a private desktop (orca_harness.py), types
-with real X keys and checks, step by step, the words Orca speaks. Each step
-prints PASS, FAIL or PENDING with everything Orca said during it.
+Starts Orca and the calculator on a private desktop (orca_harness.py) that
+speaks LANGUAGE ("en", the default, or "sk") with Orca's punctuation level
+PUNCTUATION ("most", Orca's default, or "none"), types with real X keys and
+checks, step by step, the words Orca speaks and what the synthesizer
+receives from speech-dispatcher after its symbol preprocessing, which is
+what a listener hears: the calculator's words arrive as words, with no sign
+named ("colon", "star") or dropped, and every operator and every key is
+named. Each step prints PASS, FAIL or PENDING with everything Orca said (or
+the synthesizer received) during it.
 
 Steps named in PENDING are not yet expected to pass: a failing one prints
 PENDING and does not fail the test, a passing one prints "PENDING-PASSES"
@@ -25,6 +31,46 @@ import shutil
 import sys
 
 from orca_harness import ORCA_KEYS, OrcaDesktop, OrcaUnavailable, has_words
+
+# The calculator's words on each desktop. "keys" are the buttons' keys in
+# words, in the Tab order of the buttons (Help first, then the grid row by
+# row); "spoken" is where-am-I's spoken form of EXPRESSION.
+EXPRESSION = "2^10^-@@16@*@3@27@/@4@16@-5%3"
+WORDS = {
+    "en": {
+        "window": "Quorvel Calculator",
+        "display": "Display",
+        "result": "Result",
+        "copied": "Copied",
+        "exponent": "exponent entry",
+        "read only": "read only",
+        "key": "key",
+        "keys": ["F1", "Escape", "Backspace", "A", "asterisk",
+                 "percent sign", "7", "8", "9", "slash", "caret", "4", "5",
+                 "6", "minus", "at sign", "1", "2", "3", "plus",
+                 "exclamation mark", "0", "period", "Enter"],
+        "spoken": "2 to the power 10 minus square root of 16, end of root, "
+                  "times cube root of 27, end of root, divided by root of "
+                  "degree 4 of 16, end of root, minus 5 modulo 3",
+    },
+    "sk": {
+        "window": "Kalkulačka Quorvel",
+        "display": "Displej",
+        "result": "Výsledok",
+        "copied": "Skopírované",
+        "exponent": "zadávanie exponentu",
+        "read only": "len na čítanie",
+        "key": "kláves",
+        "keys": ["F1", "Escape", "Backspace", "A", "hviezdička", "percento",
+                 "7", "8", "9", "lomka", "vokáň", "4", "5", "6", "mínus",
+                 "zavináč", "1", "2", "3", "plus", "výkričník", "0", "bodka",
+                 "Enter"],
+        "spoken": "2 umocnené na 10 mínus druhá odmocnina z čísla 16, koniec "
+                  "odmocniny, krát tretia odmocnina z čísla 27, koniec "
+                  "odmocniny, delené odmocnina stupňa 4 z čísla 16, koniec "
+                  "odmocniny, mínus 5 modulo 3",
+    },
+}
 
 # Steps that are not yet expected to pass (none at present).
 PENDING = set()
@@ -75,26 +121,46 @@ def heard(said, *words):
     return has_words(said, words)
 
 
-def run(d, steps):
+def as_heard(heard, words):
+    """Whether the messages the synthesizer got that hold `words` arrived
+    as sent, no sign named or dropped; returns (ok, those messages)."""
+    holding = [h for h in heard if has_words([h.spoken], [words])]
+    return (bool(holding) and all(h.unchanged for h in holding),
+            [f"{h.spoken!r} ({h.language})" +
+             ("" if h.unchanged else f" from {h.sent!r}") for h in holding])
+
+
+def run(d, steps, words):
     mark = d.mark()
     d.start_calculator()
-    ok, said = d.wait_for_speech(mark, "frame", timeout=20)
-    if not steps.check("window_heard", "the window's frame is announced",
+    ok, said = d.wait_for_speech(mark, words["window"], timeout=20)
+    if not steps.check("window_heard", "the window is announced by its name",
                        ok, said):
         return
 
     mark = d.press("Tab")
-    ok, said = d.wait_for_speech(mark, "Display")
+    ok, said = d.wait_for_speech(mark, words["display"])
     if not steps.check("tab_enters_display",
-                       "Tab in the fresh window focuses the display", ok,
-                       said):
+                       "Tab in the fresh window focuses the display, which "
+                       f"is not announced {words['read only']!r}",
+                       ok and not heard(said, words["read only"]), said):
         return
 
-    mark = d.type("7*6")
-    d.press("Return")
-    ok, said = d.wait_for_speech(mark, ["Result", "42"])
-    steps.check("result_announced", 'after 7*6 and Enter: "Result", "42"',
-                ok, said)
+    typed = []
+    for key in "7*6":
+        mark = d.type(key)
+        d.settle(quiet=0.4, timeout=2)
+        typed.append((key, d.spoken_since(mark)))
+    mark = d.press("Return")
+    result = f"{words['result']} 42"
+    ok, said = d.wait_for_speech(mark, result)
+    steps.check("result_announced",
+                f"after 7*6 and Enter: {result!r} (each typed key: what "
+                "Orca echoed)", ok, {"keys": typed, "Enter": said})
+    ok, messages = as_heard(d.heard_since(mark), result)
+    steps.check("result_heard_as_words",
+                f"the synthesizer gets {result!r} as sent, no sign named",
+                ok, messages)
 
     line, below = review(d, "review_current_line", "review_next_line")
     steps.check("review_reads_expression_and_result",
@@ -104,7 +170,7 @@ def run(d, steps):
 
     mark = d.type("+1")
     d.press("Return")
-    ok, said = d.wait_for_speech(mark, ["Result", "43"])
+    ok, said = d.wait_for_speech(mark, [words["result"], "43"])
     steps.check("result_announced_again", 'after +1 and Enter: "43"', ok,
                 said)
 
@@ -122,45 +188,92 @@ def run(d, steps):
                 said)
 
     mark = d.press("ctrl+c")
-    ok, said = d.wait_for_speech(mark, "Copied", timeout=4,
+    ok, said = d.wait_for_speech(mark, words["copied"], timeout=4,
                                   quiet=quiet("copy_confirmed"))
-    steps.check("copy_confirmed", 'Ctrl+C is confirmed with "Copied"', ok,
-                said)
+    ok_heard, messages = as_heard(d.heard_since(mark), words["copied"])
+    steps.check("copy_confirmed",
+                f"Ctrl+C is confirmed with {words['copied']!r}, heard as "
+                "sent", ok and ok_heard, {"Orca": said, "heard": messages})
 
-    entry_mode(d, steps)
-    help_dialog(d, steps)
-    tab_to_button(d, steps)
-    window_title(d, steps)
+    entry_mode(d, steps, words)
+    spoken_form(d, steps, words)
+    help_dialog(d, steps, words)
+    every_key(d, steps, words)
+    window_title(d, steps, words)
 
 
-def entry_mode(d, steps):
+def spoken_form(d, steps, words):
+    """Where-am-I on an expression with every operator, powers and roots:
+    the synthesizer gets each of them as words."""
+    d.press("Escape")
+    d.type(EXPRESSION)
+    d.settle(quiet=0.5)
+    mark = d.press(KEY["where_am_i"])
+    d.wait_for_heard(mark, words["spoken"], timeout=6)
+    ok, messages = as_heard(d.heard_since(mark), words["spoken"])
+    steps.check("spoken_form_heard",
+                f"where am I on {EXPRESSION}: the synthesizer gets "
+                f"{words['spoken']!r}, no sign named or dropped", ok,
+                messages or d.heard_since(mark))
+
+
+def every_key(d, steps, words):
+    """Tab from the display past the result line to every button: each
+    one's description names its key in words, and is heard as sent."""
+    d.press("Escape")
+    mark = d.press("Tab")  # the result line
+    d.wait_for_speech(mark, words["result"], timeout=4)
+    missing, changed, said = [], [], []
+    for key in words["keys"]:
+        phrase = f"{words['key']} {key}"
+        mark = d.press("Tab")
+        found, heard_now = d.wait_for_heard(mark, phrase, timeout=4)
+        ok, messages = as_heard(heard_now, phrase)
+        said.append(messages or [h.spoken for h in heard_now])
+        if not found:
+            missing.append(phrase)
+        elif not ok:
+            changed.append(messages)
+    steps.check("every_key_heard",
+                "Tab reaches every button; each description ends in its key "
+                f"in words ({words['key']} caret ...), heard as sent",
+                not missing and not changed,
+                {"missing": missing, "named or dropped": changed,
+                 "heard": said})
+
+
+def entry_mode(d, steps, words):
     """2, ^ opens the exponent: the mode is announced or where-am-I names it;
     10 and ^ close it again and where-am-I no longer does."""
+    exponent = words["exponent"]
     d.press("Escape")
     mark = d.type("2^")
-    _, opened = d.wait_for_speech(mark, "exponent", timeout=4,
+    start = mark
+    _, opened = d.wait_for_speech(mark, exponent, timeout=4,
                                   quiet=quiet("entry_mode_heard"))
-    if heard(opened, "exponent"):
+    if heard(opened, exponent):
         asked = []
     else:
         mark = d.press(KEY["where_am_i"])
-        _, asked = d.wait_for_speech(mark, "exponent", timeout=4,
+        _, asked = d.wait_for_speech(mark, exponent, timeout=4,
                                      quiet=quiet("entry_mode_heard"))
-    open_heard = heard(opened + asked, "exponent")
+    open_heard = heard(opened + asked, exponent)
     d.type("10^")
     d.settle(quiet=0.5)
     mark = d.press(KEY["where_am_i"])
-    _, closed = d.wait_for_speech(mark, "display", timeout=4)
+    _, closed = d.wait_for_speech(mark, words["display"], timeout=4)
+    as_sent, messages = as_heard(d.heard_since(start), exponent)
     steps.check("entry_mode_heard",
-                'after 2^: "exponent" spoken or in where am I; after 10^: '
-                "where am I names no exponent",
-                open_heard and heard(closed, "display")
-                and not heard(closed, "exponent"),
+                f"after 2^: {exponent!r} spoken or in where am I, heard as "
+                "sent; after 10^: where am I names no exponent",
+                open_heard and as_sent and heard(closed, words["display"])
+                and not heard(closed, exponent),
                 {"after 2^": opened, "where am I (open)": asked,
+                 "heard": messages,
                  "where am I (closed)": closed})
 
 
-def help_dialog(d, steps):
+def help_dialog(d, steps, words):
     d.press("Escape")
     mark = d.press("F1")
     ok, said = d.wait_for_speech(mark, "kalkulačky")
@@ -168,33 +281,19 @@ def help_dialog(d, steps):
                 '("kalkulačky")', ok, said)
     found, languages = d.wait_for_language(
         mark, "sk", timeout=3, quiet=quiet("help_in_slovak"))
+    # Orca 43.1 logs the request; the voice the synthesizer gets stays the
+    # desktop's default (shown, not checked).
+    voices = sorted({h.language for h in d.heard_since(mark)
+                     if "kalkulačky" in h.spoken})
     steps.check("help_in_slovak",
                 "Orca asks for a voice in language sk for the help",
-                found, {"languages asked": sorted(set(languages))})
+                found, {"languages asked": sorted(set(languages)),
+                        "voice the synthesizer got": voices})
     mark = d.press("Escape")
-    ok, said = d.wait_for_speech(mark, "Display")
+    ok, said = d.wait_for_speech(mark, words["display"])
     steps.check("escape_closes_help",
                 "Escape closes the help; the focus is back on the display",
                 ok and not heard(said, "kalkulačky"), said)
-
-
-def tab_to_button(d, steps):
-    said = []
-    for _ in range(3):
-        mark = d.press("Tab")
-        _, now = d.wait_for_speech(mark, "push button", timeout=3,
-                                   quiet=quiet("tab_reaches_button"))
-        said.append(now)
-        if heard(now, "push button"):
-            break
-    last = said[-1]
-    steps.check("tab_reaches_button",
-                "Tab from the display reaches a push button, its name and "
-                'its key ("key ...") are spoken',
-                heard(last, "key") and any(
-                    re.match(r"\s*\w.*\bpush button\b", u, re.I)
-                    for u in last),
-                said)
 
 
 def display_name():
@@ -205,8 +304,8 @@ def display_name():
         return re.search(r"^Name=(.+)$", f.read(), re.M).group(1).strip()
 
 
-def window_title(d, steps):
-    name = display_name()
+def window_title(d, steps, words):
+    name = display_name() if words is WORDS["en"] else words["window"]
     mark = d.orca_key(KEY["title"])
     ok, said = d.wait_for_speech(mark, name, timeout=4,
                                   quiet=quiet("window_title"))
@@ -223,15 +322,19 @@ def keep_log(d):
 
 
 def main():
-    if len(sys.argv) != 2:
+    if not 2 <= len(sys.argv) <= 4:
         print(__doc__, file=sys.stderr)
         return 2
+    language = sys.argv[2] if len(sys.argv) > 2 else "en"
+    punctuation = sys.argv[3] if len(sys.argv) > 3 else "most"
+    print(f"desktop language {language}, Orca's punctuation level "
+          f"{punctuation}", flush=True)
     steps = Steps()
-    desktop = OrcaDesktop(sys.argv[1])
+    desktop = OrcaDesktop(sys.argv[1], language, punctuation)
     try:
         with desktop as d:
             try:
-                run(d, steps)
+                run(d, steps, WORDS[language])
             except Exception:
                 keep_log(d)
                 raise

@@ -49,7 +49,7 @@ BILINGUAL = {
     "equals description": (
         "Evaluates the expression and shows the result, key Enter",
         "Vyhodnotí výraz a zobrazí výsledok, kláves Enter"),
-    "result is": ("Result: {}", "Výsledok: {}"),
+    "result is": ("Result {}", "Výsledok {}"),
     "no result": ("No result", "Žiadny výsledok"),
 }
 ENGLISH = {key: words[0] for key, words in BILINGUAL.items()}
@@ -193,10 +193,13 @@ def main():
             return 1
         check(display.get_role() in (Atspi.Role.ENTRY, Atspi.Role.TEXT),
               f"the display is a text entry ({display.get_role_name()})")
-        check(display.get_state_set().contains(Atspi.StateType.READ_ONLY),
-              "assistive tools may not edit the display")
+        states = display.get_state_set()
+        check(states.contains(Atspi.StateType.EDITABLE)
+              and not states.contains(Atspi.StateType.READ_ONLY),
+              "the display is where one types: editable, not read-only")
         check(display.get_editable_text_iface() is None,
-              "the display has no editable-text interface")
+              "the display has no editable-text interface (the calculator's "
+              "keys type into it)")
         check(result.get_role() in (Atspi.Role.LABEL, Atspi.Role.STATIC,
                                     Atspi.Role.TEXT),
               f"the result line is static text ({result.get_role_name()})")

@@ -13,6 +13,25 @@
 #include "calculator_screen/widgets/screen_evaluation.h"
 #include "main/my_app.h"
 
+bool isSpokenAsWords(const QString& text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c.isLetterOrNumber() || c.isSpace() || c == u',') continue;
+    // The sign of a negative number, which is read "minus" at every level.
+    if (c == u'-' && (i == 0 || text[i - 1].isSpace()) && i + 1 < text.size() &&
+        text[i + 1].isDigit()) {
+      continue;
+    }
+    if (c != u'.' || i == 0 || i + 1 == text.size()) return false;
+    const QChar before = text[i - 1];
+    const QChar after = text[i + 1];
+    const bool decimalPoint = before.isDigit() && after.isDigit();
+    const bool fullStop = before.isLetterOrNumber() && after.isSpace();
+    if (!decimalPoint && !fullStop) return false;
+  }
+  return true;
+}
+
 TestWindow::TestWindow(const QLocale& locale)
     : translations_(locale), window_(std::make_unique<MyApp>(log_)) {
   requestWindowSize(*window_);

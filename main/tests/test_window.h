@@ -22,6 +22,14 @@ class DisplayField;
 class MyApp;
 class ResultView;
 
+// Whether a synthesizer hears `text` as words at every punctuation level:
+// nothing but letters, digits, spaces, commas (a pause, never read out), a
+// decimal point between two digits, the minus sign of a negative number
+// ("-6.5", read "minus" at every level) and a full stop that ends a
+// sentence before a space. Any other sign is read as its name at some level and
+// is lost at "none".
+bool isSpokenAsWords(const QString& text);
+
 // The calculator as the program shows it: MyApp with its size requests,
 // shown and active, driven through its window like a user would (mouse
 // clicks at a widget's position, key presses to the window), with the

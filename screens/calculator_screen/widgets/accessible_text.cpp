@@ -23,19 +23,29 @@ qsizetype boundaryAt(const ResultView& view, const QPoint& pos) {
   return view.boundaryAtPoint(pos);
 }
 
-// What every read-only text of the screen tells assistive technology the
-// same way: its states, that it offers the text interface, and its text by
-// offsets. The widgets' own classes below add the selection, the cursor and
-// where characters are.
-class ReadOnlyTextBase : public QAccessibleWidget,
-                         public QAccessibleTextInterface {
+// Whether the user types into a text: the display takes typing (through
+// the calculator's keys, never through assistive technology), the result
+// line and the help text only show.
+enum class Typing { Takes, ReadOnly };
+
+// What every text of the screen tells assistive technology the same way:
+// its states, that it offers the text interface, and its text by offsets.
+// The widgets' own classes below add the selection, the cursor and where
+// characters are.
+class TextBase : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
-  ReadOnlyTextBase(QWidget* widget, QAccessible::Role role, bool multiLine)
-      : QAccessibleWidget(widget, role), multiLine_(multiLine) {}
+  TextBase(QWidget* widget, QAccessible::Role role, Typing typing,
+           bool multiLine)
+      : QAccessibleWidget(widget, role),
+        typing_(typing),
+        multiLine_(multiLine) {}
 
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
-    state.readOnly = true;
+    // A screen reader treats an editable text as the place where one types
+    // and a read-only one as a text to read.
+    state.editable = typing_ == Typing::Takes;
+    state.readOnly = typing_ == Typing::ReadOnly;
     state.selectableText = true;
     state.multiLine = multiLine_;
     return state;
@@ -70,16 +80,17 @@ class ReadOnlyTextBase : public QAccessibleWidget,
  private:
   virtual QString wholeText() const = 0;
 
+  Typing typing_;
   bool multiLine_;
 };
 
 // The display field and the result line: the whole text, one selection, the
 // cursor, and where each character is on the screen.
 template <typename Widget>
-class ReadOnlyTextAccess : public ReadOnlyTextBase {
+class TextAccess : public TextBase {
  public:
-  ReadOnlyTextAccess(Widget* widget, QAccessible::Role role)
-      : ReadOnlyTextBase(widget, role, false) {}
+  TextAccess(Widget* widget, QAccessible::Role role, Typing typing)
+      : TextBase(widget, role, typing, false) {}
 
   void selection(int index, int* start, int* end) const override {
     *start = *end = 0;
@@ -126,10 +137,10 @@ class ReadOnlyTextAccess : public ReadOnlyTextBase {
 // text line by line, and only then looks up the language, which Orca takes
 // from the text attribute "language" to choose the voice). It has no name of
 // its own, so that the text is heard once, in its own language.
-class HelpTextAccess : public ReadOnlyTextBase {
+class HelpTextAccess : public TextBase {
  public:
   explicit HelpTextAccess(HelpText* label)
-      : ReadOnlyTextBase(label, QAccessible::EditableText, true) {}
+      : TextBase(label, QAccessible::EditableText, Typing::ReadOnly, true) {}
 
   void selection(int index, int* start, int* end) const override {
     *start = *end = 0;
@@ -189,11 +200,13 @@ class HelpDialogAccess : public QAccessibleWidget {
 
 QAccessibleInterface* accessibleFor(const QString& className, QObject* object) {
   if (className == QLatin1String("DisplayField"))
-    return new ReadOnlyTextAccess<DisplayField>(
-        static_cast<DisplayField*>(object), QAccessible::EditableText);
+    return new TextAccess<DisplayField>(static_cast<DisplayField*>(object),
+                                        QAccessible::EditableText,
+                                        Typing::Takes);
   if (className == QLatin1String("ResultView"))
-    return new ReadOnlyTextAccess<ResultView>(static_cast<ResultView*>(object),
-                                              QAccessible::StaticText);
+    return new TextAccess<ResultView>(static_cast<ResultView*>(object),
+                                      QAccessible::StaticText,
+                                      Typing::ReadOnly);
   if (className == QLatin1String("ResultAnnouncer"))
     return new QAccessibleWidget(static_cast<ResultAnnouncer*>(object),
                                  QAccessible::Notification);

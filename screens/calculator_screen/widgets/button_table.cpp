@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 
+#include <string_view>
+
 // One field a line, as the entries are read.
 // clang-format off
 constinit const std::array<ButtonEntry, 24> kButtonTable{{
@@ -80,8 +82,8 @@ constinit const std::array<ButtonEntry, 24> kButtonTable{{
      //: The power button (x^y).
      QT_TRANSLATE_NOOP("ButtonTable", "Power"),
      QT_TRANSLATE_NOOP("ButtonTable",
-                       "Makes the last number the base of a power; pressed "
-                       "again, closes the exponent"),
+                       "Makes the last number the base of a power. Pressed "
+                       "again, it closes the exponent"),
      buttonKey({Command::Power, {}})},
     {3,
      "four.svg",
@@ -113,8 +115,8 @@ constinit const std::array<ButtonEntry, 24> kButtonTable{{
      //: The root button.
      QT_TRANSLATE_NOOP("ButtonTable", "Root"),
      QT_TRANSLATE_NOOP("ButtonTable",
-                       "Starts a root's degree; pressed again, opens and then"
-                       " closes the radicand"),
+                       "Starts the degree of a root. Pressed again, it opens "
+                       "and then closes the radicand"),
      buttonKey({Command::Root, {}})},
     {4,
      "one.svg",
@@ -177,12 +179,55 @@ QString buttonName(const ButtonEntry& entry) {
   return QCoreApplication::translate("ButtonTable", entry.name);
 }
 
+namespace {
+
+// The keys written as a sign, by the sign's name: a synthesizer reads a
+// lone sign as a punctuation name or, at a low punctuation level, not at
+// all.
+struct KeyWord {
+  const char* label;
+  const char* words;
+};
+// clang-format off
+constexpr std::array<KeyWord, 9> kKeyWords{{
+    //: The name of the key "*" in a button's description.
+    {"*", QT_TRANSLATE_NOOP("ButtonTable", "asterisk")},
+    //: The name of the key "%" in a button's description: the sign on the
+    //: key, not the operation.
+    {"%", QT_TRANSLATE_NOOP("ButtonTable", "percent sign")},
+    //: The name of the key "/" in a button's description.
+    {"/", QT_TRANSLATE_NOOP("ButtonTable", "slash")},
+    //: The name of the key "^" in a button's description.
+    {"^", QT_TRANSLATE_NOOP("ButtonTable", "caret")},
+    //: The name of the key "-" in a button's description.
+    {"-", QT_TRANSLATE_NOOP("ButtonTable", "minus")},
+    //: The name of the key "@" in a button's description.
+    {"@", QT_TRANSLATE_NOOP("ButtonTable", "at sign")},
+    //: The name of the key "+" in a button's description.
+    {"+", QT_TRANSLATE_NOOP("ButtonTable", "plus")},
+    //: The name of the key "!" in a button's description.
+    {"!", QT_TRANSLATE_NOOP("ButtonTable", "exclamation mark")},
+    //: The name of the key "." in a button's description.
+    {".", QT_TRANSLATE_NOOP("ButtonTable", "period")},
+}};
+// clang-format on
+
+}  // namespace
+
+QString keyWords(const ButtonKey& key) {
+  const std::string_view label = key.label;
+  for (const KeyWord& word : kKeyWords)
+    if (label == word.label)
+      return QCoreApplication::translate("ButtonTable", word.words);
+  return QString::fromUtf8(key.label);
+}
+
 QString describedWithKey(const ButtonEntry& entry) {
   //: A button's accessible description: %1 is what the button does, %2 its
-  //: key on the keyboard (a digit, an operator, ^, @, A, Enter, Backspace,
-  //: Escape, F1), which stays as it is. A key name may take the language's
-  //: own word before it, as "key" does here.
+  //: key in words ("7", "caret", "Enter", "Backspace", "Escape", "F1"). A
+  //: key name may take the language's own word before it, as "key" does
+  //: here.
   return QCoreApplication::translate("ButtonTable", "%1, key %2")
       .arg(QCoreApplication::translate("ButtonTable", entry.description),
-           QString::fromUtf8(entry.key.label));
+           keyWords(entry.key));
 }

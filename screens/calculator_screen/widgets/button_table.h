@@ -31,6 +31,11 @@ extern const std::array<ButtonEntry, 24> kButtonTable;
 // The accessible name in the program's language: "Seven".
 QString buttonName(const ButtonEntry& entry);
 
-// The accessible description with the button's key, in the program's
-// language: "…, key ^". The key itself is the same in every language.
+// A key as a synthesizer should hear it, in the program's language: a sign
+// by its name ("caret" for "^", "at sign" for "@"), any other key by its
+// label ("7", "Enter").
+QString keyWords(const ButtonKey& key);
+
+// The accessible description with the button's key in words, in the
+// program's language: "…, key caret".
 QString describedWithKey(const ButtonEntry& entry);

@@ -16,10 +16,13 @@ QString modeWords(EntryMode mode);
 // The words announced when the entry mode changes to `mode`.
 QString modeChange(EntryMode mode);
 
-// The drawn display text with its powers and roots in words: "2¹⁰" is
-// "2 to the power 10", "³√(27)" "cube root of (27)". A trailing superscript
-// is a root's degree in root-degree entry, an exponent otherwise. Returns
-// the text unchanged when it has neither.
+// The drawn display text in words, for a synthesizer at any punctuation
+// level: every operator is a word ("7-5" is "7 minus 5", "%" is "modulo"),
+// "2¹⁰" is "2 to the power 10", and "³√(27)" is "cube root of 27, end of
+// root", the end of the root marking where its brackets close. Numbers stay
+// digits, so that the synthesizer reads them in its own language. A
+// trailing superscript is a root's degree in root-degree entry, an exponent
+// otherwise. Returns the text unchanged when it has nothing to put in words.
 QString spoken(const QString& drawn, EntryMode mode);
 
 // The display's accessible description: `base`, the entry mode, the spoken

@@ -25,13 +25,13 @@ QString resultAnnouncement(const QString& result) {
   //: Announced after "=": %1 is the result exactly as shown ("42", "0.5",
   //: "Syntax Error"), never translated.
   if (result.size() <= kSpokenLength)
-    return QCoreApplication::translate("CalculatorScreen", "Result: %1")
+    return QCoreApplication::translate("CalculatorScreen", "Result %1")
         .arg(result);
   const int characters = static_cast<int>(result.size());
   //: Announced for a very long result: its length in characters (%n) and its
   //: first characters (%1), exactly as shown.
   return QCoreApplication::translate("CalculatorScreen",
-                                     "Result: %n characters, beginning %1",
+                                     "Result has %n characters, beginning %1",
                                      nullptr, characters)
       .arg(result.left(20));
 }
