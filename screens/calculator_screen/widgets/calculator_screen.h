@@ -62,6 +62,8 @@ class CalculatorScreen : public QWidget, private DisplayHooks {
   void press(const Action& action);
   void refresh();
   bool keyPressed(const QKeyEvent& event);
+  // A key of the window with nothing focused that recalls an expression.
+  bool recallsWithoutFocus(const QKeyEvent& key) const;
   // Ctrl+C with nothing selected in the display (or with the focus
   // elsewhere): the result line's selection, or else its whole text; a
   // screen reader hears "Copied".
