@@ -127,6 +127,13 @@ def run(d, steps):
     steps.check("copy_confirmed", 'Ctrl+C is confirmed with "Copied"', ok,
                 said)
 
+    mark = d.press("Up")
+    ok, said = d.wait_for_speech(mark, ["Recalled", "1 of 2"], timeout=5,
+                                  quiet=quiet("recall_heard"))
+    steps.check("recall_heard",
+                'Up recalls the first expression: "Recalled", "1 of 2"', ok,
+                said)
+
     entry_mode(d, steps)
     help_dialog(d, steps)
     tab_to_button(d, steps)

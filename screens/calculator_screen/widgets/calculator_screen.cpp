@@ -25,6 +25,7 @@
 #include "calculator_screen/widgets/help_dialog.h"
 #include "calculator_screen/widgets/keyboard_tour.h"
 #include "calculator_screen/widgets/progress_line.h"
+#include "calculator_screen/widgets/recall_speech.h"
 #include "calculator_screen/widgets/result_announcer.h"
 #include "calculator_screen/widgets/result_view.h"
 #include "calculator_screen/widgets/screen_evaluation.h"
@@ -283,6 +284,10 @@ void CalculatorScreen::refresh() {
     result_->setText(result);
     news = resultAnnouncement(result);
   }
+  // Up and Down: the recalled expression and its place, or an end reached.
+  if (const auto recall = state_.takeRecall())
+    news = recall_speech::announcement(*recall, state_.displayText(),
+                                       state_.entryMode());
   if (const QString mode = describeDisplay(); !mode.isEmpty())
     news = news.isEmpty() ? mode : news + QStringLiteral(". ") + mode;
   if (!news.isEmpty()) announcer_->announce(news);
