@@ -19,6 +19,7 @@
 
 #include "calculator_screen/widgets/calculator_screen.h"
 #include "calculator_screen/widgets/display_field.h"
+#include "calculator_screen/widgets/display_speech.h"
 #include "calculator_screen/widgets/help_dialog.h"
 #include "calculator_screen/widgets/result_announcer.h"
 #include "calculator_screen/widgets/result_view.h"
@@ -77,6 +78,8 @@ void LanguageTest::followsTheLanguage_data() {
   QTest::addColumn<QString>("noResult");
   QTest::addColumn<QString>("longResult");   // %1 characters, %2 the start
   QTest::addColumn<QString>("pressAction");  // Qt's own catalogue
+  QTest::addColumn<QString>("recalled");     // %1 of %2, %3 the expression
+  QTest::addColumn<QString>("noOlder");
 
   const QStringList english{
       QStringLiteral("Quorvel Calculator"),
@@ -99,7 +102,9 @@ void LanguageTest::followsTheLanguage_data() {
                         << QStringLiteral("Result: %1")
                         << QStringLiteral("No result")
                         << QStringLiteral("Result: %1 characters, beginning %2")
-                        << QStringLiteral("Press");
+                        << QStringLiteral("Press")
+                        << QStringLiteral("Recalled, %1 of %2, %3")
+                        << QStringLiteral("No older expression");
   }
   QTest::newRow("sk_SK.UTF-8")
       << QStringLiteral("sk_SK.UTF-8") << QLocale::Slovak
@@ -115,7 +120,9 @@ void LanguageTest::followsTheLanguage_data() {
       << QStringList{"&Kopírovať", "Vybrať všetko"}
       << QStringLiteral("Výsledok: %1") << QStringLiteral("Žiadny výsledok")
       << QStringLiteral("Výsledok: %1 znakov, začiatok %2")
-      << QStringLiteral("Stlačiť");
+      << QStringLiteral("Stlačiť")
+      << QStringLiteral("Vyvolaný výraz, %1 z %2, %3")
+      << QStringLiteral("Žiadny starší výraz");
 }
 
 void LanguageTest::followsTheLanguage() {
@@ -132,6 +139,8 @@ void LanguageTest::followsTheLanguage() {
   QFETCH(QString, noResult);
   QFETCH(QString, longResult);
   QFETCH(QString, pressAction);
+  QFETCH(QString, recalled);
+  QFETCH(QString, noOlder);
 
   const QLocale before;
   {
@@ -180,6 +189,14 @@ void LanguageTest::followsTheLanguage() {
     calc.type("1/0");
     calc.key(Qt::Key_Return);
     QCOMPARE(announced(calc), resultIs.arg(QStringLiteral("Math Error")));
+    // Up: the display shows the newest expression, so the one before it.
+    calc.key(Qt::Key_Up);
+    QCOMPARE(calc.display().text(), QStringLiteral("200!"));
+    QCOMPARE(announced(calc), recalled.arg(2).arg(3).arg(display_speech::spoken(
+                                  calc.display().text(), EntryMode::Plain)));
+    calc.key(Qt::Key_Up);
+    calc.key(Qt::Key_Up);
+    QCOMPARE(announced(calc), noOlder);
   }
   QCOMPARE(QLocale(), before);  // given back with the window's language
 }
