@@ -113,21 +113,23 @@ TEST(ExpressionRecall, WalksBackAndForthAndReturnsTheDraft) {
     const char* keys;
     const char* display;
     const char* news;
+    bool refused;
   };
-  // A held-down key repeats a refusal: the end is told once.
+  // A held-down key repeats a refusal: the end is told once, the bell rings
+  // every time.
   const Press walk[] = {
-      {"Down", "4+", "no newer"},
-      {"Down", "4+", "none"},
-      {"Up", "3", "recalled 3 of 3"},
-      {"Up", "2", "recalled 2 of 3"},
-      {"Up", "1", "recalled 1 of 3"},
-      {"Up", "1", "no older"},
-      {"Up", "1", "none"},
-      {"Down", "2", "recalled 2 of 3"},
-      {"Down", "3", "recalled 3 of 3"},
-      {"Down", "4+", "draft"},
-      {"Down", "4+", "no newer"},
-      {"Up", "3", "recalled 3 of 3"},
+      {"Down", "4+", "no newer", true},
+      {"Down", "4+", "none", true},
+      {"Up", "3", "recalled 3 of 3", false},
+      {"Up", "2", "recalled 2 of 3", false},
+      {"Up", "1", "recalled 1 of 3", false},
+      {"Up", "1", "no older", true},
+      {"Up", "1", "none", true},
+      {"Down", "2", "recalled 2 of 3", false},
+      {"Down", "3", "recalled 3 of 3", false},
+      {"Down", "4+", "draft", false},
+      {"Down", "4+", "no newer", true},
+      {"Up", "3", "recalled 3 of 3", false},
   };
   RecordingHooks hooks;
   Harness h;
@@ -138,15 +140,14 @@ TEST(ExpressionRecall, WalksBackAndForthAndReturnsTheDraft) {
   for (const Press& press : walk) {
     SCOPED_TRACE(std::string(press.keys) + " to " + press.display);
     const auto lines = h.logLines().size();
+    const int scrolls = hooks.scrolls;
     h.run(press.keys);
     EXPECT_EQ(h.display(), press.display);
     EXPECT_EQ(news(h.state), press.news);
-    const bool refused = h.display() == press.display &&
-                         (std::string(press.news) == "none" ||
-                          std::string(press.news).starts_with("no "));
-    if (refused) ++refusals;
+    if (press.refused) ++refusals;
     // One display update and one segment line per recall, none per refusal.
-    EXPECT_EQ(h.logLines().size(), lines + (refused ? 0 : 1));
+    EXPECT_EQ(h.logLines().size(), lines + (press.refused ? 0 : 1));
+    EXPECT_EQ(hooks.scrolls, scrolls + (press.refused ? 0 : 1));
     EXPECT_EQ(hooks.refusals, refusals);
   }
   h.run("Down");
