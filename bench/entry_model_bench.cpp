@@ -220,8 +220,34 @@ void BM_Recall(benchmark::State& bench) {
                                                : ", no segment line"));
 }
 
+// The first symbol after "=" or a recall on a full expression: the model
+// then shares its strings with the kept entry, and the symbol copies what it
+// changes (the segment list, the last segment and the display text). The
+// recall before each symbol is not timed.
+void BM_SymbolAfterRecallAtTheCap(benchmark::State& bench) {
+  std::ostream noLine(nullptr);
+  CalculatorScreenState state(noLine, [](std::string_view) { return "1"; });
+  QString text;
+  while (text.size() < CalculatorScreenState::kMaxExpressionLength - 1)
+    text += QStringLiteral("123456789+");
+  text.truncate(CalculatorScreenState::kMaxExpressionLength - 1);
+  state.paste(text);
+  state.pressEquals();
+  state.pressClear();
+  const QString seven = QStringLiteral("7");
+  for (auto _ : bench) {
+    bench.PauseTiming();
+    state.recallOlder();  // a new walk: the edited expression is the draft
+    if (state.expressionLength() != text.size())
+      bench.SkipWithError("not recalled");
+    bench.ResumeTiming();
+    state.pressSymbol(seven);
+  }
+}
+
 }  // namespace
 
+BENCHMARK(BM_SymbolAfterRecallAtTheCap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Recall)
     ->ArgsProduct({{0, 1}, {kPlain, kExponent, kRadicand}})
     ->Unit(benchmark::kMillisecond);
