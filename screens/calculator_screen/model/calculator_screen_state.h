@@ -74,6 +74,9 @@ class CalculatorScreenState {
   // the answer stay until the next "=".
   void recallOlder();
   void recallNewer();
+  // What the last Up or Down did, once, for the screen to tell: none when
+  // there was no recall since, or for a refusal already told.
+  std::optional<ExpressionHistory::Step> takeRecall();
 
   // Runs the handler of a button or key command (button_keys.h); false for
   // Command::None and for Command::Help, which is the screen's.
@@ -97,10 +100,6 @@ class CalculatorScreenState {
   // handler and gives the result back with `applyResult()`. Everything else
   // stays synchronous.
   void handOutEvaluations();
-  // What the last handler's Up or Down did, once, for the screen to tell:
-  // none when it was no recall, or a refusal already told.
-  std::optional<ExpressionHistory::Step> takeRecall();
-
   // The text the last handler's "=" asks to evaluate, once; none when "="
   // found the expression empty or unchanged. A paste with several "=" asks
   // for its last one only: an evaluation sets nothing but the result and the
