@@ -191,8 +191,66 @@ void BM_SymbolAndDeleteAtTheCap(benchmark::State& bench) {
   bench.SetLabel(bench.range(0) ? "with segment line" : "no segment line");
 }
 
+// Up recalling a 3,999,990-character expression from a short draft, in each
+// entry mode, without and with formatting the segment line; Down back to the
+// draft is not timed. BM_Paste/3999990 pastes the same characters.
+void BM_Recall(benchmark::State& bench) {
+  const auto mode = static_cast<EntryMode>(bench.range(1));
+  DiscardingBuffer discard;
+  std::ostream discarded(&discard);
+  std::ostream noLine(nullptr);
+  CalculatorScreenState state(bench.range(0) ? discarded : noLine,
+                              [](std::string_view) { return "1"; });
+  QString text;
+  while (text.size() < 3'999'990) text += QStringLiteral("123456789+");
+  text.truncate(3'999'990);
+  enter(state, mode);
+  state.paste(text);
+  state.pressEquals();
+  state.pressClear();
+  state.pressSymbol(QStringLiteral("7"));
+  for (auto _ : bench) {
+    state.recallOlder();
+    bench.PauseTiming();
+    if (state.entryMode() != mode) bench.SkipWithError("not recalled");
+    state.recallNewer();
+    bench.ResumeTiming();
+  }
+  bench.SetLabel(label(mode) + (bench.range(0) ? ", with segment line"
+                                               : ", no segment line"));
+}
+
+// The first symbol after "=" or a recall on a full expression: the model
+// then shares its strings with the kept entry, and the symbol copies what it
+// changes (the segment list, the last segment and the display text). The
+// recall before each symbol is not timed.
+void BM_SymbolAfterRecallAtTheCap(benchmark::State& bench) {
+  std::ostream noLine(nullptr);
+  CalculatorScreenState state(noLine, [](std::string_view) { return "1"; });
+  QString text;
+  while (text.size() < CalculatorScreenState::kMaxExpressionLength - 1)
+    text += QStringLiteral("123456789+");
+  text.truncate(CalculatorScreenState::kMaxExpressionLength - 1);
+  state.paste(text);
+  state.pressEquals();
+  state.pressClear();
+  const QString seven = QStringLiteral("7");
+  for (auto _ : bench) {
+    bench.PauseTiming();
+    state.recallOlder();  // a new walk: the edited expression is the draft
+    if (state.expressionLength() != text.size())
+      bench.SkipWithError("not recalled");
+    bench.ResumeTiming();
+    state.pressSymbol(seven);
+  }
+}
+
 }  // namespace
 
+BENCHMARK(BM_SymbolAfterRecallAtTheCap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Recall)
+    ->ArgsProduct({{0, 1}, {kPlain, kExponent, kRadicand}})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SymbolAndDeleteAtTheCap)
     ->Arg(0)
     ->Arg(1)

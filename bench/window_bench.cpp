@@ -8,7 +8,8 @@
 // - the result line showing a million-digit text by itself;
 // - one typed key, until painted, after ANS has put a million-digit answer
 //   into the display field;
-// - a paste as long as the expression may be, a key on that full expression
+// - a paste as long as the expression may be, Up recalling one that long, a
+//   key on that full expression
 //   (also with a screen reader listening), and Enter held after a heavy
 //   result;
 // - Ctrl+C of a million-digit result, and the copy taken back out of the
@@ -368,6 +369,30 @@ void Window_PasteAtTheCap(benchmark::State& state) {
       double(calc.screen().findChild<DisplayField*>()->text().size());
 }
 BENCHMARK(Window_PasteAtTheCap)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Up recalling an expression as long as the paste above, until painted
+// (its "=" is a quick Syntax Error, the "*" at its end); Down back to a short
+// draft between the presses is not timed.
+void Window_RecallAtTheCap(benchmark::State& state) {
+  Calculator calc;
+  QGuiApplication::clipboard()->setText(pasteAtTheCap() + u'*');
+  calc.typeKey(Qt::Key_V, QStringLiteral("v"), Qt::ControlModifier);
+  calc.typeKey(Qt::Key_Return, QStringLiteral("\r"));
+  calc.press({"Clear", "Seven"});
+  calc.settle();
+  auto* display = calc.screen().findChild<DisplayField*>();
+  for (auto _ : state) {
+    calc.typeKey(Qt::Key_Up, {});
+    calc.settle();
+    state.PauseTiming();
+    if (display->text().size() != CalculatorScreenState::kMaxExpressionLength)
+      state.SkipWithError("not recalled");
+    calc.typeKey(Qt::Key_Down, {});
+    calc.settle();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(Window_RecallAtTheCap)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void Window_KeyAndBackspaceAtTheCap(benchmark::State& state) {
   Calculator calc;

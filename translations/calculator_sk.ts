@@ -430,6 +430,43 @@
     </message>
 </context>
 <context>
+    <name>RecallSpeech</name>
+    <message>
+        <source>Recalled, %1 of %2, %3</source>
+        <extracomment>Up or Down recalled an evaluated expression: its place (%1, 1 is the oldest) among all kept (%2), then the expression in words (%3).</extracomment>
+        <translation>Vyvolaný výraz, %1 z %2, %3</translation>
+    </message>
+    <message>
+        <source>Back to the draft</source>
+        <extracomment>Down went past the newest expression: the display is empty again, as it was before the first Up.</extracomment>
+        <translation>Späť na rozpísaný výraz</translation>
+    </message>
+    <message>
+        <source>Back to the draft, %1</source>
+        <extracomment>Down went past the newest expression: the expression being edited before the first Up is back, in words (%1).</extracomment>
+        <translation>Späť na rozpísaný výraz, %1</translation>
+    </message>
+    <message>
+        <source>No older expression</source>
+        <extracomment>Up found no earlier evaluated expression.</extracomment>
+        <translation>Žiadny starší výraz</translation>
+    </message>
+    <message>
+        <source>No newer expression</source>
+        <extracomment>Down found nothing after the expression shown.</extracomment>
+        <translation>Žiadny novší výraz</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters, beginning %1</source>
+        <extracomment>A very long recalled expression: its length in characters (%n) and its first characters in words (%1).</extracomment>
+        <translation>
+            <numerusform>%n znak, začiatok %1</numerusform>
+            <numerusform>%n znaky, začiatok %1</numerusform>
+            <numerusform>%n znakov, začiatok %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ResultView</name>
     <message>
         <source>Result</source>

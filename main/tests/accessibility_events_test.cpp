@@ -17,6 +17,7 @@
 
 #include "calculator_screen/widgets/calculator_screen.h"
 #include "calculator_screen/widgets/display_field.h"
+#include "calculator_screen/widgets/display_speech.h"
 #include "calculator_screen/widgets/result_announcer.h"
 #include "calculator_screen/widgets/result_view.h"
 #include "main/tests/test_window.h"
@@ -128,6 +129,7 @@ class AccessibilityEventsTest : public QObject {
   void hugeChangeIsBounded();
   void resultIsAnnounced();
   void modeChangesAndCopyAreAnnounced();
+  void recallIsAnnounced();
 };
 
 void AccessibilityEventsTest::initTestCase() {
@@ -310,6 +312,41 @@ void AccessibilityEventsTest::modeChangesAndCopyAreAnnounced() {
   QCOMPARE(recorder.appearances(announcer).mid(5),
            (QStringList{"Result 1027", "Copied"}));
   QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1027"));
+}
+
+// Up and Down: each recall with its place and the expression in words, an
+// end reached once however often it is pressed.
+void AccessibilityEventsTest::recallIsAnnounced() {
+  TestWindow calc;
+  QObject* announcer = calc.screen().findChild<ResultAnnouncer*>();
+  calc.key(Qt::Key_Tab);
+  calc.type("2^10^");
+  calc.key(Qt::Key_Return);
+  calc.key(Qt::Key_Escape);
+  calc.type("5");
+  calc.key(Qt::Key_Return);
+  const QString power =
+      display_speech::spoken(QStringLiteral("2¹⁰"), EntryMode::Plain);
+  QVERIFY(power.contains(u"10") && !power.contains(u'¹'));
+  EventRecorder recorder;
+  for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Down,
+                            Qt::Key_Down, Qt::Key_Down, Qt::Key_Down})
+    calc.key(key);
+  QCOMPARE(recorder.appearances(announcer),
+           (QStringList{"Recalled, 1 of 2, " + power, "No older expression",
+                        "Recalled, 2 of 2, 5", "Back to the draft, 5",
+                        "No newer expression"}));
+  // A very long expression by its length and beginning.
+  calc.key(Qt::Key_Escape);
+  QGuiApplication::clipboard()->setText(QString(500, u'1'));
+  calc.key(Qt::Key_V, Qt::ControlModifier);
+  calc.key(Qt::Key_Return);
+  calc.key(Qt::Key_Escape);
+  recorder.clear();
+  calc.key(Qt::Key_Up);
+  QCOMPARE(recorder.appearances(announcer),
+           QStringList{"Recalled, 3 of 3, 500 characters, beginning " +
+                       QString(20, u'1')});
 }
 
 QTEST_MAIN(AccessibilityEventsTest)

@@ -186,6 +186,8 @@ void EvaluationTest::inputDuringAnEvaluationIsAppliedAfterwardsInOrder() {
     settle();
     clickNow(calc, QStringLiteral("Equals"));
     settle();
+    keyNow(calc, Qt::Key_Up);  // recalls what the evaluations left behind
+    settle();
     keyNow(calc, Qt::Key_Backspace);
     settle();
   };

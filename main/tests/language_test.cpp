@@ -19,6 +19,7 @@
 
 #include "calculator_screen/widgets/calculator_screen.h"
 #include "calculator_screen/widgets/display_field.h"
+#include "calculator_screen/widgets/display_speech.h"
 #include "calculator_screen/widgets/help_dialog.h"
 #include "calculator_screen/widgets/result_announcer.h"
 #include "calculator_screen/widgets/result_view.h"
@@ -78,6 +79,8 @@ void LanguageTest::followsTheLanguage_data() {
   QTest::addColumn<QString>("noResult");
   QTest::addColumn<QString>("longResult");   // %1 characters, %2 the start
   QTest::addColumn<QString>("pressAction");  // Qt's own catalogue
+  QTest::addColumn<QString>("recalled");     // %1 of %2, %3 the expression
+  QTest::addColumn<QString>("noOlder");
 
   const QStringList english{
       QStringLiteral("Quorvel Calculator"),
@@ -101,7 +104,9 @@ void LanguageTest::followsTheLanguage_data() {
                         << QStringLiteral("No result")
                         << QStringLiteral(
                                "Result has %1 characters, beginning %2")
-                        << QStringLiteral("Press");
+                        << QStringLiteral("Press")
+                        << QStringLiteral("Recalled, %1 of %2, %3")
+                        << QStringLiteral("No older expression");
   }
   QTest::newRow("sk_SK.UTF-8")
       << QStringLiteral("sk_SK.UTF-8") << QLocale::Slovak
@@ -117,7 +122,9 @@ void LanguageTest::followsTheLanguage_data() {
       << QStringList{"&Kopírovať", "Vybrať všetko"}
       << QStringLiteral("Výsledok %1") << QStringLiteral("Žiadny výsledok")
       << QStringLiteral("Výsledok má %1 znakov, začiatok %2")
-      << QStringLiteral("Stlačiť");
+      << QStringLiteral("Stlačiť")
+      << QStringLiteral("Vyvolaný výraz, %1 z %2, %3")
+      << QStringLiteral("Žiadny starší výraz");
 }
 
 void LanguageTest::followsTheLanguage() {
@@ -134,6 +141,8 @@ void LanguageTest::followsTheLanguage() {
   QFETCH(QString, noResult);
   QFETCH(QString, longResult);
   QFETCH(QString, pressAction);
+  QFETCH(QString, recalled);
+  QFETCH(QString, noOlder);
 
   const QLocale before;
   {
@@ -195,6 +204,14 @@ void LanguageTest::followsTheLanguage() {
     calc.key(Qt::Key_Return);
     QCOMPARE(announced(calc), resultIs.arg(QStringLiteral("-6.5")));
     QVERIFY2(isSpokenAsWords(announced(calc)), qPrintable(announced(calc)));
+    // Up: the display shows the newest expression, so the one before it.
+    calc.key(Qt::Key_Up);
+    QCOMPARE(calc.display().text(), QStringLiteral("200!1/0"));
+    QCOMPARE(announced(calc), recalled.arg(3).arg(4).arg(display_speech::spoken(
+                                  calc.display().text(), EntryMode::Plain)));
+    QVERIFY2(isSpokenAsWords(announced(calc)), qPrintable(announced(calc)));
+    for (int older = 0; older < 3; ++older) calc.key(Qt::Key_Up);
+    QCOMPARE(announced(calc), noOlder);
   }
   QCOMPARE(QLocale(), before);  // given back with the window's language
 }

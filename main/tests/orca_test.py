@@ -42,6 +42,7 @@ WORDS = {
         "display": "Display",
         "result": "Result",
         "copied": "Copied",
+        "recalled": "Recalled, 1 of 2, 7 times 6",
         "exponent": "exponent entry",
         "read only": "read only",
         "key": "key",
@@ -58,6 +59,7 @@ WORDS = {
         "display": "Displej",
         "result": "Výsledok",
         "copied": "Skopírované",
+        "recalled": "Vyvolaný výraz, 1 z 2, 7 krát 6",
         "exponent": "zadávanie exponentu",
         "read only": "len na čítanie",
         "key": "kláves",
@@ -194,6 +196,15 @@ def run(d, steps, words):
     steps.check("copy_confirmed",
                 f"Ctrl+C is confirmed with {words['copied']!r}, heard as "
                 "sent", ok and ok_heard, {"Orca": said, "heard": messages})
+
+    mark = d.press("Up")
+    ok, said = d.wait_for_speech(mark, words["recalled"], timeout=5,
+                                  quiet=quiet("recall_heard"))
+    ok_heard, messages = as_heard(d.heard_since(mark), words["recalled"])
+    steps.check("recall_heard",
+                f"Up recalls the first expression: {words['recalled']!r}, "
+                "heard as sent", ok and ok_heard,
+                {"Orca": said, "heard": messages})
 
     entry_mode(d, steps, words)
     spoken_form(d, steps, words)

@@ -8,7 +8,9 @@
 
 #include <array>
 
-// What a button or a key does to the calculator. The screen serves Help; the
+// What a button or a key does to the calculator. The right arrow, Up and
+// Down are keys without buttons: the model's keyboard rules
+// (CalculatorInputFormatter::forKey) name them. The screen serves Help; the
 // entry model (CalculatorScreenState::perform) serves every other command.
 enum class Command {
   None,      // the key means nothing to the calculator
@@ -21,6 +23,8 @@ enum class Command {
   Root,      // the root button
   Evaluate,  // "=", Enter, the keypad's Enter
   Close,     // right arrow: close the exponent, the degree or the radicand
+  Older,     // Up: recall the expression evaluated before the one shown
+  Newer,     // Down: recall the one after it, or past the newest the draft
 };
 
 struct Action {

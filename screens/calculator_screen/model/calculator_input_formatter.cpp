@@ -41,6 +41,11 @@ Action CalculatorInputFormatter::forKey(int key,
         return {};
       }
       return {Command::Close, {}};
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      // Also the keypad's arrows; with a modifier they are no recall.
+      if (modifiers & ~Qt::KeypadModifier) return {};
+      return {key == Qt::Key_Up ? Command::Older : Command::Newer, {}};
     default: break;
   }
   // The keypad's decimal key enters the decimal point whatever character the

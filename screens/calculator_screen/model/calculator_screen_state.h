@@ -16,6 +16,7 @@
 
 #include "calculator_screen/model/button_keys.h"
 #include "calculator_screen/model/entry_modes.h"
+#include "calculator_screen/model/expression_history.h"
 
 struct SegmentLayout;
 
@@ -66,6 +67,16 @@ class CalculatorScreenState {
   // DEL and Backspace: deletes the last entered symbol from the segments and
   // from the display.
   void pressDelete();
+  // Up and Down: the display shows the expression evaluated before (after)
+  // the one shown, as it stood at its "=", in one display update; Down past
+  // the newest gives back the expression edited before the first Up. At
+  // either end nothing changes and the input is refused. The result line and
+  // the answer stay until the next "=".
+  void recallOlder();
+  void recallNewer();
+  // What the last Up or Down did, once, for the screen to tell: none when
+  // there was no recall since, or for a refusal already told.
+  std::optional<ExpressionHistory::Step> takeRecall();
 
   // Runs the handler of a button or key command (button_keys.h); false for
   // Command::None and for Command::Help, which is the screen's.
@@ -124,6 +135,10 @@ class CalculatorScreenState {
   const EntryModes& modes() const { return modes_; }
   EntryMode entryMode() const { return modes_.mode(); }
 
+  // The expressions evaluated so far ("=" on a changed expression, whatever
+  // its outcome), and the walk through them.
+  const ExpressionHistory& history() const { return history_; }
+
  private:
   // Segment list.
   bool roomFor(qsizetype added);
@@ -158,6 +173,10 @@ class CalculatorScreenState {
   // The right arrow: ends the exponent, or the degree, or the radicand.
   void moveEntryOn();
 
+  // Recall.
+  HistoryEntry shownEntry() const;
+  void recall(const ExpressionHistory::Step& step);
+
   // Deletion.
   void removeLastSymbol();
   qsizetype shownLengthFrom(int first) const;
@@ -177,6 +196,9 @@ class CalculatorScreenState {
   quint64 resultChanges_ = 0;  // see resultChanges()
 
   EntryModes modes_;  // which part of the expression symbols go to
+
+  ExpressionHistory history_;  // what "=" evaluated, for Up and Down
+  std::optional<ExpressionHistory::Step> recallNews_;  // see takeRecall()
 
   // While a paste runs, its display updates leave the segment line to the
   // end of the paste: one line per run of symbols would grow with the square

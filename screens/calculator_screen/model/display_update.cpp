@@ -4,7 +4,8 @@
 
 // The display update (`scrollControlling`, a name kept from the original
 // design): opens a requested root, keeps the end of the display in view,
-// moves the entry flags on and prints the segment line.
+// moves the entry flags on and prints the segment line. A recall runs it
+// once on the restored expression.
 
 #include "calculator_screen/model/calculator_screen_state.h"
 

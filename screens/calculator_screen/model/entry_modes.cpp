@@ -90,3 +90,15 @@ void EntryModes::clear() {
   inRadicand_ = false;
   radicandClosed_ = true;
 }
+
+void EntryModes::restore(const EntryModes& saved) {
+  const bool powerClosed = powerClosed_;
+  *this = saved;
+  powerClosed_ = powerClosed;
+}
+
+bool EntryModes::sameEntryState(const EntryModes& other) const {
+  EntryModes alike = other;
+  alike.powerClosed_ = powerClosed_;
+  return alike == *this;
+}

@@ -77,6 +77,13 @@ class EntryModes {
   // so `powerClosed` survives C by design.
   void clear();
 
+  // A recalled expression: the flags become those kept with it. The memory
+  // of a closed power stays, as it does through C.
+  void restore(const EntryModes& saved);
+  // The same flags as `other`, but for the memory of a closed power: the
+  // same entry state of a shown expression.
+  bool sameEntryState(const EntryModes& other) const;
+
   friend bool operator==(const EntryModes&, const EntryModes&) = default;
 
  private:

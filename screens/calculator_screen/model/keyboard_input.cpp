@@ -4,7 +4,8 @@
 
 // Commands and the keyboard: every button and key command runs its handler
 // here; typed symbols enter what their buttons enter, Enter and "=" evaluate,
-// the right arrow moves power and root entry on, Backspace deletes.
+// the right arrow moves power and root entry on, Backspace deletes, Up and
+// Down recall evaluated expressions.
 
 #include "calculator_screen/model/calculator_screen_state.h"
 
@@ -20,6 +21,8 @@ bool CalculatorScreenState::perform(const Action& action) {
     case Command::Root: pressRoot(); return true;
     case Command::Evaluate: pressEquals(); return true;
     case Command::Close: moveEntryOn(); return true;
+    case Command::Older: recallOlder(); return true;
+    case Command::Newer: recallNewer(); return true;
     case Command::Help:  // the screen's
     case Command::None: break;
   }

@@ -276,7 +276,7 @@ void CalculatorScreen::refresh() {
     shownResultChanges_ = state_.resultChanges();
     result_->setText(state_.resultText());
   }
-  narrator_->refreshed(state_, newResult);
+  narrator_->refreshed(state_, newResult, state_.takeRecall());
   if (scrollPending_) display_->scrollToEnd();
   scrollPending_ = false;
 }
@@ -301,8 +301,21 @@ bool CalculatorScreen::eventFilter(QObject* watched, QEvent* event) {
       display_->setFocus(Qt::TabFocusReason);
       return true;
     }
+    if (recallsWithoutFocus(*key)) return keyPressed(*key);
   }
   return QWidget::eventFilter(watched, event);
+}
+
+bool CalculatorScreen::recallsWithoutFocus(const QKeyEvent& key) const {
+  // Up and Down recall expressions wherever the focus is, also when nothing
+  // has it; every other key then still enters nothing, by design. The help
+  // keeps its keys.
+  const Command command =
+      CalculatorInputFormatter::forKey(key.key(), key.modifiers(), key.text())
+          .command;
+  return (command == Command::Older || command == Command::Newer) &&
+         tabWatched_->focusWidget() == nullptr &&
+         !(helpBarrier_ != nullptr && helpBarrier_->isOpen());
 }
 
 void CalculatorScreen::scrollDisplayToEnd() { scrollPending_ = true; }

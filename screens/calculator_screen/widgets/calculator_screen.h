@@ -70,6 +70,8 @@ class CalculatorScreen : public QWidget, private DisplayHooks {
   bool keyPressed(const QKeyEvent& event);
   bool applyKey(const QKeyEvent& event, const ButtonKey* button);
   void showHelp();
+  // A key of the window with nothing focused that recalls an expression.
+  bool recallsWithoutFocus(const QKeyEvent& key) const;
   // Ctrl+C with nothing selected in the display (or with the focus
   // elsewhere): the result line's selection, or else its whole text; a
   // screen reader hears "Copied".

@@ -31,6 +31,8 @@ bool isCaretKey(const QKeyEvent& key) {
   switch (key.key()) {
     case Qt::Key_Left:
     case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
     case Qt::Key_Home:
     case Qt::Key_End: return true;
     default: return false;

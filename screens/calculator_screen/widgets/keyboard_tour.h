@@ -25,7 +25,8 @@ class QWidget;
 // The keys mean the same wherever the focus is: every key press on a button
 // or on the result line goes to `key` (the display's own key handler),
 // except Tab and Shift+Tab, Space on a button (it presses the button) and
-// the result line's caret and selection keys (arrows, Home, End, Ctrl+A).
+// the result line's caret and selection keys (arrows, Home, End, Ctrl+A):
+// there Up and Down move the caret, elsewhere they recall expressions.
 class KeyboardTour : public QObject {
  public:
   using KeyHandler = std::function<bool(const QKeyEvent&)>;

@@ -8,6 +8,7 @@
 #include "calculator_screen/model/calculator_screen_state.h"
 #include "calculator_screen/widgets/display_field.h"
 #include "calculator_screen/widgets/display_speech.h"
+#include "calculator_screen/widgets/recall_speech.h"
 #include "calculator_screen/widgets/result_announcer.h"
 
 // The words keep the calculator screen's translation context, where the
@@ -45,12 +46,17 @@ ScreenNarrator::ScreenNarrator(DisplayField& display,
       displayBaseDescription_(display.accessibleDescription()) {}
 
 void ScreenNarrator::refreshed(const CalculatorScreenState& state,
-                               bool newResult) {
+                               bool newResult,
+                               std::optional<ExpressionHistory::Step> recall) {
   // Every evaluation is announced, even when its result reads as before: "="
   // on a changed expression is announced again, a repeated "=" (which
   // evaluates nothing) is not.
   QString news;
   if (newResult) news = resultAnnouncement(state.resultText());
+  // Up and Down: the recalled expression and its place, or an end reached.
+  if (recall)
+    news = recall_speech::announcement(*recall, state.displayText(),
+                                       state.entryMode());
   if (const QString mode = describeDisplay(state); !mode.isEmpty())
     news = news.isEmpty() ? mode : news + QStringLiteral(". ") + mode;
   if (!news.isEmpty()) announcer_.announce(news);

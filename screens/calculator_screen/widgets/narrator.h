@@ -5,15 +5,20 @@
 
 #include <QString>
 
+#include <optional>
+
 #include "calculator_screen/model/entry_modes.h"
+#include "calculator_screen/model/expression_history.h"
 
 class CalculatorScreenState;
 class DisplayField;
 class ResultAnnouncer;
 
 // What the screen tells a screen reader, and when. After each refresh: a
-// new result is announced ("Result: 14", "No result" when C empties it),
-// a change of entry mode is announced once ("exponent entry"), and the
+// new result is announced ("Result 14", "No result" when C empties it), so
+// is a recall by Up or Down ("Recalled, 2 of 5, 7 times 6") or the end of
+// the history, a change of entry mode is announced once ("exponent entry"),
+// and the
 // display's description is kept current (its entry mode, its spoken form and
 // the result, which "where am I" reads). On request: "Copied". The words go
 // out through the ResultAnnouncer; the texts are the calculator screen's.
@@ -24,8 +29,10 @@ class ScreenNarrator {
   ScreenNarrator(DisplayField& display, ResultAnnouncer& announcer);
 
   // The screen shows the model's texts again; `newResult` when it has just
-  // set a result (even one that reads as before, or an empty one after C).
-  void refreshed(const CalculatorScreenState& state, bool newResult);
+  // set a result (even one that reads as before, or an empty one after C);
+  // `recall` when the refresh follows Up or Down.
+  void refreshed(const CalculatorScreenState& state, bool newResult,
+                 std::optional<ExpressionHistory::Step> recall);
   // Ctrl+C copied the result.
   void copied();
 

@@ -114,6 +114,31 @@ qsizetype ResultView::boundaryAt(const QPointF& pos) const {
   return end;
 }
 
+qsizetype ResultView::caretOnLine(int step) const {
+  // The caret keeps its place across the line, as far as the other line
+  // reaches; past the first line it goes to the start, past the last to the
+  // end.
+  const qsizetype caret = cursorPosition();
+  const qsizetype line = lineOf(caret);
+  const qsizetype target = line + step;
+  if (target < 0) return 0;
+  if (target >= lineCount()) return text_.size();
+  const QChar* data = text_.constData();
+  qreal x = lineLeft(line);
+  for (qsizetype i = lineStarts_[static_cast<size_t>(line)]; i < caret; ++i)
+    x += advances_.of(data[i]);
+  qreal left = lineLeft(target);
+  const qsizetype end = lineEnd(target);
+  for (qsizetype i = lineStarts_[static_cast<size_t>(target)]; i < end; ++i) {
+    const qreal w = advances_.of(data[i]);
+    if (x < left + w / 2) return i;
+    left += w;
+  }
+  // The end of a line that goes on is the next line's start: stop before
+  // its last character, so that the next press leaves this line.
+  return target + 1 < lineCount() ? end - 1 : end;
+}
+
 qsizetype ResultView::dragTo(const QPointF& pos) {
   // Dragging past the top or bottom scrolls the lines along.
   QScrollBar* bar = verticalScrollBar();
@@ -270,6 +295,8 @@ void ResultView::keyPressEvent(QKeyEvent* event) {
       case Qt::Key_Right:
         to = std::min(text_.size(), cursorPosition() + 1);
         break;
+      case Qt::Key_Up: to = caretOnLine(-1); break;
+      case Qt::Key_Down: to = caretOnLine(1); break;
       case Qt::Key_Home: to = 0; break;
       case Qt::Key_End: to = text_.size(); break;
       default: event->ignore(); return;

@@ -44,9 +44,9 @@ class ResultView : public QAbstractScrollArea, public SelectableText {
   int contentHeight() const;
 
  protected:
-  // With the keyboard focus (reached by Tab): Left, Right, Home and End move
-  // the caret, with Shift they select, Ctrl+A selects everything. Every
-  // other key is the window's.
+  // With the keyboard focus (reached by Tab): the arrows, Home and End move
+  // the caret (Up and Down by a line), with Shift they select, Ctrl+A
+  // selects everything. Every other key is the window's.
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -59,6 +59,8 @@ class ResultView : public QAbstractScrollArea, public SelectableText {
   qsizetype lineEnd(qsizetype line) const;
   qsizetype lineOf(qsizetype index) const;
   qreal lineLeft(qsizetype line) const;  // in viewport coordinates
+  // Where Up (-1) or Down (1) moves the caret.
+  qsizetype caretOnLine(int step) const;
 
   // SelectableText, in viewport coordinates.
   qsizetype boundaryAt(const QPointF& pos) const override;

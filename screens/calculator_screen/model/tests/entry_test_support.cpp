@@ -46,6 +46,10 @@ void play(CalculatorScreenState& state, std::string_view sequence) {
       pressKey(state, Qt::Key_Enter, Qt::KeypadModifier, "\r");
     } else if (token == "Right") {
       pressKey(state, Qt::Key_Right, Qt::NoModifier, {});
+    } else if (token == "Up") {
+      pressKey(state, Qt::Key_Up, Qt::NoModifier, {});
+    } else if (token == "Down") {
+      pressKey(state, Qt::Key_Down, Qt::NoModifier, {});
     } else if (token == "Backspace") {
       pressKey(state, Qt::Key_Backspace, Qt::NoModifier, "\b");
     } else if (token.size() == 2 && token[0] == 'k') {

@@ -27,6 +27,7 @@ void PrintTo(const QString& text, std::ostream* os);
 //   "k<c>"   the key typing character c on the main keyboard ("k7", "k+")
 //   "n<c>"   the numeric keypad's key for c ("n7", "n/")
 //   "Enter" "KpEnter" "Right" "Backspace"   those keys
+//   "Up" "Down"                             those keys
 void play(CalculatorScreenState& state, std::string_view sequence);
 
 // The display text for `segments`: plain characters as entered, exponents

@@ -88,6 +88,8 @@ TEST(KeyboardInput, OtherKeysDoNothing) {
       {"escape", Qt::Key_Escape, Qt::NoModifier, "\x1b"},
       {"ctrl+1", Qt::Key_1, Qt::ControlModifier, "1"},
       {"shift+right", Qt::Key_Right, Qt::ShiftModifier, ""},
+      {"shift+up", Qt::Key_Up, Qt::ShiftModifier, ""},
+      {"alt+down", Qt::Key_Down, Qt::AltModifier, ""},
   };
   // In every entry mode.
   for (const char* entered :

@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel Calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Up and Down: the expressions "=" evaluated come back on the display as
+// they stood, one display update each.
+
+#include "calculator_screen/model/calculator_screen_state.h"
+
+#include <utility>
+
+HistoryEntry CalculatorScreenState::shownEntry() const {
+  return {segments_, segmentIndex_, displayText_,
+          modes_,    lastSymbol_,   expressionLength()};
+}
+
+void CalculatorScreenState::recallOlder() {
+  recall(history_.older(shownEntry()));
+}
+
+void CalculatorScreenState::recallNewer() {
+  recall(history_.newer(shownEntry()));
+}
+
+void CalculatorScreenState::recall(const ExpressionHistory::Step& step) {
+  recallNews_.reset();
+  if (step.news) recallNews_ = step;
+  if (step.refused()) {
+    if (hooks_ != nullptr) hooks_->inputRefused();
+    return;
+  }
+  // The strings are shared with the entry, not copied; the next symbol
+  // copies only what it changes. expressionText_, the result and the answer
+  // stay: "=" on the recalled expression evaluates it unless it is the one
+  // evaluated last.
+  const HistoryEntry& entry = history_.entryOf(step);
+  segments_ = entry.segments;
+  segmentIndex_ = entry.segmentIndex;
+  displayText_ = entry.display;
+  lastSymbol_ = entry.lastSymbol;
+  modes_.restore(entry.modes);
+  // One display update, one segment line, as for a paste.
+  scrollControlling();
+}
+
+std::optional<ExpressionHistory::Step> CalculatorScreenState::takeRecall() {
+  return std::exchange(recallNews_, std::nullopt);
+}
