@@ -42,6 +42,10 @@ class EntryTest : public QObject {
   void keysTheScreenRefuses_data();
   void keysTheScreenRefuses();
   void escapeWithHelpOpenOnlyClosesIt();
+  void decimalComma_data();
+  void decimalComma();
+  void lostKeysRingTheBell_data();
+  void lostKeysRingTheBell();
 
   void pasteGoesThroughTheModel_data();
   void pasteGoesThroughTheModel();
@@ -67,6 +71,11 @@ void pressKeys(const TestWindow& calc, const QStringList& keys) {
       {"{Ctrl+A}", {Qt::Key_A, Qt::ControlModifier}},
       {"{Ctrl+C}", {Qt::Key_C, Qt::ControlModifier}},
       {"{Alt+A}", {Qt::Key_A, Qt::AltModifier}},
+      {"{Ctrl+V}", {Qt::Key_V, Qt::ControlModifier}},
+      {"{Left}", {Qt::Key_Left, Qt::NoModifier}},
+      {"{Home}", {Qt::Key_Home, Qt::NoModifier}},
+      {"{End}", {Qt::Key_End, Qt::NoModifier}},
+      {"{Space}", {Qt::Key_Space, Qt::NoModifier}},
       {"^", {Qt::Key_AsciiCircum, Qt::ShiftModifier}},
       {"@", {Qt::Key_At, Qt::ShiftModifier}},
       {"A", {Qt::Key_A, Qt::ShiftModifier}},
@@ -406,6 +415,116 @@ void EntryTest::escapeWithHelpOpenOnlyClosesIt() {
   pressKeys(calc, {"{Escape}"});  // now it is C
   QCOMPARE(calc.display().text(), QString());
   QCOMPARE(calc.result().text(), QString());
+}
+
+// A typed or pasted "," is the decimal point where the desktop's locale
+// writes decimals with a comma, and a refused character elsewhere. The
+// display and the segment lines keep ".".
+void EntryTest::decimalComma_data() {
+  QTest::addColumn<QLocale>("locale");
+  QTest::addColumn<bool>("pasted");
+  QTest::addColumn<QString>("display");
+  QTest::addColumn<QString>("result");
+  QTest::addColumn<int>("bells");
+
+  const QLocale slovak(QLocale::Slovak, QLocale::Slovakia);
+  const QLocale english(QLocale::English, QLocale::UnitedStates);
+  QTest::newRow("Slovak, typed") << slovak << false << "1.5*2"
+                                 << "3" << 0;
+  QTest::newRow("Slovak, pasted") << slovak << true << "1.5*2"
+                                  << "3" << 0;
+  QTest::newRow("English, typed: the comma rings") << english << false << "15*2"
+                                                   << "30" << 1;
+  QTest::newRow("English, pasted: refused whole") << english << true << ""
+                                                  << "" << 1;
+}
+
+void EntryTest::decimalComma() {
+  QFETCH(QLocale, locale);
+  QFETCH(bool, pasted);
+  QFETCH(QString, display);
+  QFETCH(QString, result);
+  QFETCH(int, bells);
+
+  TestWindow calc(locale);
+  QSignalSpy refusals(&calc.screen(), &CalculatorScreen::refusedInput);
+  pressKeys(calc, {"{Tab}"});
+  if (pasted) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("1,5*2"));
+    pressKeys(calc, {"{Ctrl+V}"});
+  } else {
+    pressKeys(calc, {"1", ",", "5", "*", "2"});
+  }
+  pressKeys(calc, {"{Enter}"});
+  QCOMPARE(calc.display().text(), display);
+  QCOMPARE(calc.result().text(), result);
+  QCOMPARE(refusals.count(), bells);
+
+  // Where the comma is taken, it prints the lines "." prints.
+  if (display.contains(u'.')) {
+    TestWindow point(locale);
+    pressKeys(point, {"{Tab}", "1", ".", "5", "*", "2", "{Enter}"});
+    if (pasted)
+      QCOMPARE(calc.lastLine(), point.lastLine());
+    else
+      QCOMPARE(calc.lines(), point.lines());
+    QCOMPARE(calc.lastLine(), std::string("[1.5*, 2]"));
+  }
+}
+
+// Wherever the focus is in the window, a key that types a character the
+// calculator cannot enter rings the bell; the keys that mean something
+// (shortcuts, Tab, moving keys) do not.
+void EntryTest::lostKeysRingTheBell_data() {
+  QTest::addColumn<QStringList>("focus");  // keys that put the focus there
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<bool>("rings");
+
+  const QStringList display{"{Tab}"};
+  const QStringList resultLine{"{Tab}", "{Tab}"};
+  const QStringList button{"{Tab}", "{Tab}", "{Tab}", "{Tab}"};  // C
+  for (const auto& [where, focus] :
+       {std::pair{"display", display}, std::pair{"result line", resultLine},
+        std::pair{"button", button}}) {
+    const auto row = [&](const char* key, bool rings) {
+      QTest::addRow("%s: %s", where, key) << focus << key << rings;
+    };
+    row("x", true);
+    row("(", true);
+    row(",", true);  // an English desktop
+    row("{Left}", false);
+    row("{Home}", false);
+    row("{End}", false);
+    row("{Ctrl+A}", false);
+    row("{Ctrl+C}", false);
+    row("{Ctrl+V}", false);
+    row("{Alt+A}", false);
+  }
+  QTest::addRow("display: space") << display << "{Space}" << true;
+  QTest::addRow("display: Tab") << display << "{Tab}" << false;
+  QTest::addRow("display: Escape") << display << "{Escape}" << false;
+  QTest::addRow("display: F1") << display << "{F1}" << false;
+}
+
+void EntryTest::lostKeysRingTheBell() {
+  QFETCH(QStringList, focus);
+  QFETCH(QString, key);
+  QFETCH(bool, rings);
+
+  TestWindow calc;
+  QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+  pressKeys(calc, {"{Tab}", "1", "{Enter}"});
+  pressKeys(calc, focus.mid(1));
+  QWidget* focused = calc.window().focusWidget();
+  QVERIFY(focused != nullptr);
+  const QString before = calc.display().text();
+  QSignalSpy refusals(&calc.screen(), &CalculatorScreen::refusedInput);
+  pressKeys(calc, {key});
+  QCOMPARE(refusals.count(), rings ? 1 : 0);
+  if (rings) {
+    QCOMPARE(calc.display().text(), before);
+    QCOMPARE(calc.window().focusWidget(), focused);
+  }
 }
 
 void EntryTest::pasteGoesThroughTheModel_data() {

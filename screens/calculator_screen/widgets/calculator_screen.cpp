@@ -102,6 +102,7 @@ CalculatorScreen::CalculatorScreen(std::ostream& log, QWidget* parent)
 
   connect(this, &CalculatorScreen::refusedInput, this,
           [] { QApplication::beep(); });
+  followLocale();
 
   content_ = buildContent();
   evaluation_ = new ScreenEvaluation(
@@ -145,9 +146,7 @@ QWidget* CalculatorScreen::buildContent() {
       [this](const QString& text) {
         evaluation_->submit([this, text] { run([&] { state_.paste(text); }); });
       },
-      [](const QString& text) {
-        return CalculatorInputFormatter::pastedCharacters(text).has_value();
-      },
+      [this](const QString& text) { return state_.pasteAccepted(text); },
   });
 
   result_ = new ResultView;
@@ -288,6 +287,18 @@ void CalculatorScreen::refresh() {
   if (!news.isEmpty()) announcer_->announce(news);
   if (scrollPending_) display_->scrollToEnd();
   scrollPending_ = false;
+}
+
+void CalculatorScreen::followLocale() {
+  // A typed "," is the decimal point where the desktop writes decimals so.
+  state_.setDecimalComma(locale().decimalPoint() == QStringLiteral(",")
+                             ? DecimalComma::IsDecimalPoint
+                             : DecimalComma::Refused);
+}
+
+void CalculatorScreen::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LocaleChange) followLocale();
 }
 
 void CalculatorScreen::showEvent(QShowEvent* event) {
