@@ -15,6 +15,7 @@
 #include "calculator_screen/widgets/help_dialog.h"
 #include "calculator_screen/widgets/result_view.h"
 #include "main/my_app.h"
+#include "main/tests/colour_contrast.h"
 #include "main/tests/test_window.h"
 #include "reusable_widgets/modal_barrier.h"
 
@@ -56,6 +57,7 @@ class HelpDialogTest : public QObject {
   void closing();
   void blocksTheScreenWhileOpen();
   void clickInsideKeepsItOpen();
+  void cancelShowsAFocusRing();
 };
 
 void HelpDialogTest::showsTheHelpText() {
@@ -164,6 +166,30 @@ void HelpDialogTest::clickInsideKeepsItOpen() {
   calc.click(dialog->textLabel());
   calc.click(dialog->mapTo(&calc.window(), QPoint(4, dialog->height() - 4)));
   QVERIFY(calc.screen().findChild<ModalBarrier*>()->isOpen());
+}
+
+void HelpDialogTest::cancelShowsAFocusRing() {
+  TestWindow calc;
+  calc.key(Qt::Key_Tab);
+  calc.key(Qt::Key_F1);
+  HelpDialog* dialog = calc.screen().findChild<HelpDialog*>();
+  QPushButton* cancel = dialog->cancelButton();
+  QVERIFY(!cancel->hasFocus());
+  const QRect box(cancel->mapTo(&calc.window(), QPoint()), cancel->size());
+  const QImage plain = calc.window().grab().toImage();
+
+  calc.key(Qt::Key_Tab);
+  QVERIFY(cancel->hasFocus());
+  const QImage focused = calc.window().grab().toImage();
+  const double contrast = colour_contrast::ringContrast(plain, focused, box, 4);
+  QVERIFY2(contrast >= 3.0, qPrintable(QString::number(contrast)));
+  QCOMPARE(cancel->text(), QStringLiteral("Zrušiť"));
+
+  calc.key(Qt::Key_Tab);  // back to the text: the ring goes
+  QVERIFY(!cancel->hasFocus());
+  QCOMPARE(colour_contrast::ringContrast(plain, calc.window().grab().toImage(),
+                                         box, 4),
+           0.0);
 }
 
 QTEST_MAIN(HelpDialogTest)

@@ -19,6 +19,28 @@ namespace {
 constexpr int kPadding = 24;
 constexpr qreal kCornerRadius = 8;
 
+// "Zrušiť": a flat text button that shows a focus ring while it has the
+// keyboard focus, as every stop of the window's keyboard tour does.
+class CancelButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPushButton::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor::fromRgba(colours::focusRing),
+                        screen_style::focusRingWidth));
+    painter.setBrush(Qt::NoBrush);
+    const qreal inset = screen_style::focusRingWidth / 2.0;
+    painter.drawRoundedRect(
+        QRectF(rect()).adjusted(inset, inset, -inset, -inset),
+        screen_style::focusRingRadius, screen_style::focusRingRadius);
+  }
+};
+
 QPalette whiteText(QPalette palette) {
   const QColor white = QColor::fromRgba(colours::text);
   for (auto group :
@@ -69,7 +91,7 @@ HelpDialog::HelpDialog(QWidget* parent) : QFrame(parent) {
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
   text_->setFont(titleFont);
 
-  cancel_ = new QPushButton(QStringLiteral("Zrušiť"), this);
+  cancel_ = new CancelButton(QStringLiteral("Zrušiť"), this);
   cancel_->setFlat(true);
   cancel_->setAutoDefault(false);
   cancel_->setLocale(slovak);
