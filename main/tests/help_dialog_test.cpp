@@ -8,6 +8,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "calculator_screen/widgets/calculator_screen.h"
@@ -87,7 +89,9 @@ void HelpDialogTest::showsTheHelpText() {
   QVERIFY(box.width() - button.right() < 40);
   QVERIFY(box.height() - button.bottom() < 40);
   QVERIFY(button.left() > box.width() / 2);
-  QVERIFY(button.top() > dialog->textLabel()->geometry().bottom());
+  QVERIFY(button.top() > label->mapTo(dialog, label->rect().bottomLeft()).y());
+  // At the window's size there is room for all of it: nothing to scroll.
+  QCOMPARE(dialog->textScroll()->verticalScrollBar()->maximum(), 0);
 
   // Its colours: the screen colour behind white text; the screen behind
   // the barrier is dimmed.
