@@ -12,13 +12,16 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 #include "calculator_screen/widgets/calculator_screen.h"
 #include "calculator_screen/widgets/display_field.h"
 #include "calculator_screen/widgets/result_view.h"
 #include "main/my_app.h"
+#include "main/tests/colour_contrast.h"
 #include "main/tests/test_window.h"
+#include "reusable_widgets/colours.h"
 #include "reusable_widgets/modal_barrier.h"
 
 class EntryTest : public QObject {
@@ -51,6 +54,8 @@ class EntryTest : public QObject {
   void pasteGoesThroughTheModel();
   void contextMenuOffersOnlyWhatTheModelAllows();
   void selectionCanBeCopied();
+  void selectionStandsOut_data();
+  void selectionStandsOut();
   void copyWithoutSelectionTakesTheResult();
   void resultLineSelectsAndCopies();
 };
@@ -593,6 +598,63 @@ void EntryTest::contextMenuOffersOnlyWhatTheModelAllows() {
   menu->findChild<QAction*>(QStringLiteral("edit-paste"))->trigger();
   QCOMPARE(calc.display().text(), QStringLiteral("12+3"));
   QCOMPARE(calc.state().segments(), (QStringList{"12+", "3"}));
+}
+
+// The selection band of the display and of the result line, as painted:
+// opaque, at least 3:1 against the screen around it, with the white text on
+// it at least 4.5:1.
+void EntryTest::selectionStandsOut_data() {
+  QTest::addColumn<bool>("resultLine");
+  QTest::newRow("display") << false;
+  QTest::newRow("result line") << true;
+}
+
+void EntryTest::selectionStandsOut() {
+  QFETCH(bool, resultLine);
+  TestWindow calc;
+  pressKeys(calc, {"{Tab}", "1", "2", "3", "4", "5", "6", "*", "9", "{Enter}"});
+  QWidget& widget = resultLine ? static_cast<QWidget&>(calc.result())
+                               : static_cast<QWidget&>(calc.display());
+  SelectableText& text = resultLine
+                             ? static_cast<SelectableText&>(calc.result())
+                             : static_cast<SelectableText&>(calc.display());
+  const QImage plain = widget.grab().toImage();
+  text.selectAll();
+  const QImage selected = widget.grab().toImage();
+
+  // The band is the colour most of the changed pixels take, over the colour
+  // most of them had.
+  QHash<QRgb, int> bandVotes;
+  QHash<QRgb, int> underVotes;
+  QRect changedArea;
+  for (int y = 0; y < plain.height(); ++y) {
+    for (int x = 0; x < plain.width(); ++x) {
+      if (plain.pixel(x, y) == selected.pixel(x, y)) continue;
+      ++bandVotes[selected.pixel(x, y)];
+      ++underVotes[plain.pixel(x, y)];
+      changedArea |= QRect(x, y, 1, 1);
+    }
+  }
+  QVERIFY(!bandVotes.isEmpty());
+  const auto mostVoted = [](const QHash<QRgb, int>& votes) {
+    return std::max_element(votes.cbegin(), votes.cend()).key();
+  };
+  const QRgb band = mostVoted(bandVotes);
+  const QRgb under = mostVoted(underVotes);
+  QCOMPARE(qAlpha(band), 255);
+  QCOMPARE(under, colours::background);  // the screen colour
+  const double againstScreen =
+      colour_contrast::ratio(QColor::fromRgb(band), QColor::fromRgb(under));
+  const double whiteOnIt =
+      colour_contrast::ratio(Qt::white, QColor::fromRgb(band));
+  QVERIFY2(againstScreen >= 3.0, qPrintable(QString::number(againstScreen)));
+  QVERIFY2(whiteOnIt >= 4.5, qPrintable(QString::number(whiteOnIt)));
+  // The text on the band is white.
+  bool whiteOnBand = false;
+  for (int y = changedArea.top(); y <= changedArea.bottom(); ++y)
+    for (int x = changedArea.left(); x <= changedArea.right(); ++x)
+      whiteOnBand |= selected.pixel(x, y) == qRgb(255, 255, 255);
+  QVERIFY(whiteOnBand);
 }
 
 void EntryTest::copyWithoutSelectionTakesTheResult() {

@@ -212,8 +212,7 @@ void ResultView::paintEvent(QPaintEvent* event) {
       static_cast<qsizetype>((offset + event->rect().bottom()) / height) + 1);
   const qreal ascent = advances_.metrics().ascent();
   const qreal leading = (height - advances_.metrics().height()) / 2;
-  QColor highlight = palette().color(QPalette::Active, QPalette::Highlight);
-  highlight.setAlphaF(0.6f);
+  const QColor highlight = QColor::fromRgba(colours::selection);
   for (qsizetype line = first; line < last; ++line) {
     const qreal top = line * height - offset;
     const qsizetype start = lineStarts_[static_cast<size_t>(line)];
