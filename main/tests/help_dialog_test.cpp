@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "calculator_screen/widgets/calculator_screen.h"
@@ -152,8 +153,14 @@ void HelpDialogTest::blocksTheScreenWhileOpen() {
   calc.press({"Five"});
   const Snapshot before = snapshot(calc);
   calc.click(calc.screen().findChild<QAbstractButton*>(QStringLiteral("help")));
-  // Keys reach neither the display field nor the model.
+  QSignalSpy refusals(&calc.screen(), &CalculatorScreen::refusedInput);
+  // Keys reach neither the display field nor the model; the typed
+  // characters are refused with the bell.
   calc.type("12");
+  QCOMPARE(refusals.count(), 2);
+  calc.key(Qt::Key_Down);  // scrolls the text (or nothing), no bell
+  calc.key(Qt::Key_A, Qt::ControlModifier);  // selects the text
+  QCOMPARE(refusals.count(), 2);
   calc.key(Qt::Key_Return);
   calc.key(Qt::Key_Backspace);
   calc.key(Qt::Key_Tab);

@@ -359,6 +359,8 @@ void CalculatorScreen::openHelp() {
     helpBarrier_ = new ModalBarrier(help, content_, this);
     connect(help, &HelpDialog::cancelRequested, helpBarrier_,
             &ModalBarrier::dismiss);
+    connect(helpBarrier_, &ModalBarrier::inputRefused, this,
+            &CalculatorScreen::refusedInput);
   }
   helpBarrier_->open();
 }

@@ -42,8 +42,9 @@ class CalculatorScreen : public QWidget, private DisplayHooks {
   void openHelp();
 
  signals:
-  // The model refused an input whole (a paste it cannot type, or input that
-  // would pass the expression's length cap). The screen beeps for it.
+  // An input was refused whole (a paste the model cannot type, input that
+  // would pass the expression's length cap, a typed character that means
+  // nothing, in the screen or in the help). The screen beeps for it.
   void refusedInput();
 
  protected:
