@@ -50,6 +50,8 @@ class CalculatorScreen : public QWidget, private DisplayHooks {
  protected:
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
+  // The model's reading of a typed ",", from the screen's locale.
+  void followLocale();
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -63,8 +65,6 @@ class CalculatorScreen : public QWidget, private DisplayHooks {
   // A button's command, or its key's.
   void press(const Action& action);
   void refresh();
-  // The model's reading of a typed ",", from the screen's locale.
-  void followLocale();
   bool keyPressed(const QKeyEvent& event);
   // Ctrl+C with nothing selected in the display (or with the focus
   // elsewhere): the result line's selection, or else its whole text; a
