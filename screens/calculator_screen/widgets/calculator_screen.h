@@ -50,8 +50,6 @@ class CalculatorScreen : public QWidget, private DisplayHooks {
  protected:
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
-  // The model's reading of a typed ",", from the screen's locale.
-  void followLocale();
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -59,6 +57,8 @@ class CalculatorScreen : public QWidget, private DisplayHooks {
   void scrollDisplayToEnd() override;
   void focusDisplay() override;
   void inputRefused() override;
+  // The model's reading of a typed ",", from the screen's locale.
+  void followLocale();
 
   template <typename Handler>
   auto run(Handler&& handler);
