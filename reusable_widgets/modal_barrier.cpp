@@ -5,6 +5,7 @@
 #include "reusable_widgets/modal_barrier.h"
 
 #include <QKeyEvent>
+#include <QList>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -91,5 +92,12 @@ void ModalBarrier::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
-  event->accept();  // nothing passes to the covered screen
+  // Nothing passes to the covered screen; a typed character is refused.
+  const bool shortcut =
+      event->modifiers() &
+      (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  const QList<uint> typed = event->text().toUcs4();
+  if (!shortcut && typed.size() == 1 && QChar::isPrint(char32_t(typed.front())))
+    emit inputRefused();
+  event->accept();
 }

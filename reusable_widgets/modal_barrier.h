@@ -11,6 +11,8 @@
 // parent, the widget sits in its middle, and the `covered` widget takes no
 // input while it is open. A click on the barrier outside the widget and the
 // Escape key close it; closing gives the keyboard focus back to where it was.
+// A key that types a character and that nothing in the widget takes is
+// refused: the barrier lets its owner know, so that it is not lost unheard.
 class ModalBarrier : public QWidget {
   Q_OBJECT
 
@@ -22,6 +24,10 @@ class ModalBarrier : public QWidget {
   void open();
   void dismiss();
   bool isOpen() const { return isVisible(); }
+
+ signals:
+  // A typed character reached the barrier: nothing in the widget took it.
+  void inputRefused();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

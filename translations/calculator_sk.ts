@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Divide</source>
-        <translation>Deleno</translation>
+        <translation>Delené</translation>
     </message>
     <message>
         <source>Enters the division sign</source>
@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>One</source>
-        <translation>Jedna</translation>
+        <translation>Jeden</translation>
     </message>
     <message>
         <source>Enters the digit 1</source>
@@ -296,7 +296,7 @@
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>&amp;Prilepiť</translation>
+        <translation>&amp;Vložiť</translation>
     </message>
     <message>
         <source>Delete</source>

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <vector>
+
 #include "calculator_screen/widgets/calculator_screen.h"
 #include "calculator_screen/widgets/display_field.h"
 #include "calculator_screen/widgets/help_dialog.h"
@@ -195,14 +197,20 @@ void AccessibilityTest::helpIsAModalDialog() {
   QVERIFY(dialog->state().modal);
   QCOMPARE(dialog->text(QAccessible::Name), QStringLiteral("Help"));
 
-  // The help text is a read-only text object with the focus; Tab goes on to
-  // Zrušiť.
+  // The help text is a read-only text object with the focus (inside the
+  // pane that scrolls it); Tab goes on to Zrušiť.
   QAccessibleInterface* text = nullptr;
   QAccessibleInterface* cancel = nullptr;
-  for (int i = 0; i < dialog->childCount(); ++i) {
-    QAccessibleInterface* child = dialog->child(i);
-    if (child->role() == QAccessible::EditableText) text = child;
-    if (child->role() == QAccessible::Button) cancel = child;
+  std::vector<QAccessibleInterface*> inside{dialog};
+  while (!inside.empty()) {
+    QAccessibleInterface* node = inside.back();
+    inside.pop_back();
+    for (int i = 0; i < node->childCount(); ++i) {
+      QAccessibleInterface* child = node->child(i);
+      if (child->role() == QAccessible::EditableText) text = child;
+      if (child->role() == QAccessible::Button) cancel = child;
+      inside.push_back(child);
+    }
   }
   QVERIFY(text != nullptr);
   QCOMPARE(text->textInterface()->text(0, -1), HelpDialog::helpText());

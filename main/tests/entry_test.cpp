@@ -12,13 +12,16 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 #include "calculator_screen/widgets/calculator_screen.h"
 #include "calculator_screen/widgets/display_field.h"
 #include "calculator_screen/widgets/result_view.h"
 #include "main/my_app.h"
+#include "main/tests/colour_contrast.h"
 #include "main/tests/test_window.h"
+#include "reusable_widgets/colours.h"
 #include "reusable_widgets/modal_barrier.h"
 
 class EntryTest : public QObject {
@@ -42,11 +45,17 @@ class EntryTest : public QObject {
   void keysTheScreenRefuses_data();
   void keysTheScreenRefuses();
   void escapeWithHelpOpenOnlyClosesIt();
+  void decimalComma_data();
+  void decimalComma();
+  void lostKeysRingTheBell_data();
+  void lostKeysRingTheBell();
 
   void pasteGoesThroughTheModel_data();
   void pasteGoesThroughTheModel();
   void contextMenuOffersOnlyWhatTheModelAllows();
   void selectionCanBeCopied();
+  void selectionStandsOut_data();
+  void selectionStandsOut();
   void copyWithoutSelectionTakesTheResult();
   void resultLineSelectsAndCopies();
 };
@@ -67,6 +76,11 @@ void pressKeys(const TestWindow& calc, const QStringList& keys) {
       {"{Ctrl+A}", {Qt::Key_A, Qt::ControlModifier}},
       {"{Ctrl+C}", {Qt::Key_C, Qt::ControlModifier}},
       {"{Alt+A}", {Qt::Key_A, Qt::AltModifier}},
+      {"{Ctrl+V}", {Qt::Key_V, Qt::ControlModifier}},
+      {"{Left}", {Qt::Key_Left, Qt::NoModifier}},
+      {"{Home}", {Qt::Key_Home, Qt::NoModifier}},
+      {"{End}", {Qt::Key_End, Qt::NoModifier}},
+      {"{Space}", {Qt::Key_Space, Qt::NoModifier}},
       {"^", {Qt::Key_AsciiCircum, Qt::ShiftModifier}},
       {"@", {Qt::Key_At, Qt::ShiftModifier}},
       {"A", {Qt::Key_A, Qt::ShiftModifier}},
@@ -408,6 +422,116 @@ void EntryTest::escapeWithHelpOpenOnlyClosesIt() {
   QCOMPARE(calc.result().text(), QString());
 }
 
+// A typed or pasted "," is the decimal point where the desktop's locale
+// writes decimals with a comma, and a refused character elsewhere. The
+// display and the segment lines keep ".".
+void EntryTest::decimalComma_data() {
+  QTest::addColumn<QLocale>("locale");
+  QTest::addColumn<bool>("pasted");
+  QTest::addColumn<QString>("display");
+  QTest::addColumn<QString>("result");
+  QTest::addColumn<int>("bells");
+
+  const QLocale slovak(QLocale::Slovak, QLocale::Slovakia);
+  const QLocale english(QLocale::English, QLocale::UnitedStates);
+  QTest::newRow("Slovak, typed") << slovak << false << "1.5*2"
+                                 << "3" << 0;
+  QTest::newRow("Slovak, pasted") << slovak << true << "1.5*2"
+                                  << "3" << 0;
+  QTest::newRow("English, typed: the comma rings") << english << false << "15*2"
+                                                   << "30" << 1;
+  QTest::newRow("English, pasted: refused whole") << english << true << ""
+                                                  << "" << 1;
+}
+
+void EntryTest::decimalComma() {
+  QFETCH(QLocale, locale);
+  QFETCH(bool, pasted);
+  QFETCH(QString, display);
+  QFETCH(QString, result);
+  QFETCH(int, bells);
+
+  TestWindow calc(locale);
+  QSignalSpy refusals(&calc.screen(), &CalculatorScreen::refusedInput);
+  pressKeys(calc, {"{Tab}"});
+  if (pasted) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("1,5*2"));
+    pressKeys(calc, {"{Ctrl+V}"});
+  } else {
+    pressKeys(calc, {"1", ",", "5", "*", "2"});
+  }
+  pressKeys(calc, {"{Enter}"});
+  QCOMPARE(calc.display().text(), display);
+  QCOMPARE(calc.result().text(), result);
+  QCOMPARE(refusals.count(), bells);
+
+  // Where the comma is taken, it prints the lines "." prints.
+  if (display.contains(u'.')) {
+    TestWindow point(locale);
+    pressKeys(point, {"{Tab}", "1", ".", "5", "*", "2", "{Enter}"});
+    if (pasted)
+      QCOMPARE(calc.lastLine(), point.lastLine());
+    else
+      QCOMPARE(calc.lines(), point.lines());
+    QCOMPARE(calc.lastLine(), std::string("[1.5*, 2]"));
+  }
+}
+
+// Wherever the focus is in the window, a key that types a character the
+// calculator cannot enter rings the bell; the keys that mean something
+// (shortcuts, Tab, moving keys) do not.
+void EntryTest::lostKeysRingTheBell_data() {
+  QTest::addColumn<QStringList>("focus");  // keys that put the focus there
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<bool>("rings");
+
+  const QStringList display{"{Tab}"};
+  const QStringList resultLine{"{Tab}", "{Tab}"};
+  const QStringList button{"{Tab}", "{Tab}", "{Tab}", "{Tab}"};  // C
+  for (const auto& [where, focus] :
+       {std::pair{"display", display}, std::pair{"result line", resultLine},
+        std::pair{"button", button}}) {
+    const auto row = [&](const char* key, bool rings) {
+      QTest::addRow("%s: %s", where, key) << focus << key << rings;
+    };
+    row("x", true);
+    row("(", true);
+    row(",", true);  // an English desktop
+    row("{Left}", false);
+    row("{Home}", false);
+    row("{End}", false);
+    row("{Ctrl+A}", false);
+    row("{Ctrl+C}", false);
+    row("{Ctrl+V}", false);
+    row("{Alt+A}", false);
+  }
+  QTest::addRow("display: space") << display << "{Space}" << true;
+  QTest::addRow("display: Tab") << display << "{Tab}" << false;
+  QTest::addRow("display: Escape") << display << "{Escape}" << false;
+  QTest::addRow("display: F1") << display << "{F1}" << false;
+}
+
+void EntryTest::lostKeysRingTheBell() {
+  QFETCH(QStringList, focus);
+  QFETCH(QString, key);
+  QFETCH(bool, rings);
+
+  TestWindow calc;
+  QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+  pressKeys(calc, {"{Tab}", "1", "{Enter}"});
+  pressKeys(calc, focus.mid(1));
+  QWidget* focused = calc.window().focusWidget();
+  QVERIFY(focused != nullptr);
+  const QString before = calc.display().text();
+  QSignalSpy refusals(&calc.screen(), &CalculatorScreen::refusedInput);
+  pressKeys(calc, {key});
+  QCOMPARE(refusals.count(), rings ? 1 : 0);
+  if (rings) {
+    QCOMPARE(calc.display().text(), before);
+    QCOMPARE(calc.window().focusWidget(), focused);
+  }
+}
+
 void EntryTest::pasteGoesThroughTheModel_data() {
   QTest::addColumn<QString>("clipboard");
   QTest::addColumn<QString>("display");
@@ -474,6 +598,63 @@ void EntryTest::contextMenuOffersOnlyWhatTheModelAllows() {
   menu->findChild<QAction*>(QStringLiteral("edit-paste"))->trigger();
   QCOMPARE(calc.display().text(), QStringLiteral("12+3"));
   QCOMPARE(calc.state().segments(), (QStringList{"12+", "3"}));
+}
+
+// The selection band of the display and of the result line, as painted:
+// opaque, at least 3:1 against the screen around it, with the white text on
+// it at least 4.5:1.
+void EntryTest::selectionStandsOut_data() {
+  QTest::addColumn<bool>("resultLine");
+  QTest::newRow("display") << false;
+  QTest::newRow("result line") << true;
+}
+
+void EntryTest::selectionStandsOut() {
+  QFETCH(bool, resultLine);
+  TestWindow calc;
+  pressKeys(calc, {"{Tab}", "1", "2", "3", "4", "5", "6", "*", "9", "{Enter}"});
+  QWidget& widget = resultLine ? static_cast<QWidget&>(calc.result())
+                               : static_cast<QWidget&>(calc.display());
+  SelectableText& text = resultLine
+                             ? static_cast<SelectableText&>(calc.result())
+                             : static_cast<SelectableText&>(calc.display());
+  const QImage plain = widget.grab().toImage();
+  text.selectAll();
+  const QImage selected = widget.grab().toImage();
+
+  // The band is the colour most of the changed pixels take, over the colour
+  // most of them had.
+  QHash<QRgb, int> bandVotes;
+  QHash<QRgb, int> underVotes;
+  QRect changedArea;
+  for (int y = 0; y < plain.height(); ++y) {
+    for (int x = 0; x < plain.width(); ++x) {
+      if (plain.pixel(x, y) == selected.pixel(x, y)) continue;
+      ++bandVotes[selected.pixel(x, y)];
+      ++underVotes[plain.pixel(x, y)];
+      changedArea |= QRect(x, y, 1, 1);
+    }
+  }
+  QVERIFY(!bandVotes.isEmpty());
+  const auto mostVoted = [](const QHash<QRgb, int>& votes) {
+    return std::max_element(votes.cbegin(), votes.cend()).key();
+  };
+  const QRgb band = mostVoted(bandVotes);
+  const QRgb under = mostVoted(underVotes);
+  QCOMPARE(qAlpha(band), 255);
+  QCOMPARE(under, colours::background);  // the screen colour
+  const double againstScreen =
+      colour_contrast::ratio(QColor::fromRgb(band), QColor::fromRgb(under));
+  const double whiteOnIt =
+      colour_contrast::ratio(Qt::white, QColor::fromRgb(band));
+  QVERIFY2(againstScreen >= 3.0, qPrintable(QString::number(againstScreen)));
+  QVERIFY2(whiteOnIt >= 4.5, qPrintable(QString::number(whiteOnIt)));
+  // The text on the band is white.
+  bool whiteOnBand = false;
+  for (int y = changedArea.top(); y <= changedArea.bottom(); ++y)
+    for (int x = changedArea.left(); x <= changedArea.right(); ++x)
+      whiteOnBand |= selected.pixel(x, y) == qRgb(255, 255, 255);
+  QVERIFY(whiteOnBand);
 }
 
 void EntryTest::copyWithoutSelectionTakesTheResult() {

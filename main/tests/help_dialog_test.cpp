@@ -8,6 +8,9 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "calculator_screen/widgets/calculator_screen.h"
@@ -15,6 +18,7 @@
 #include "calculator_screen/widgets/help_dialog.h"
 #include "calculator_screen/widgets/result_view.h"
 #include "main/my_app.h"
+#include "main/tests/colour_contrast.h"
 #include "main/tests/test_window.h"
 #include "reusable_widgets/modal_barrier.h"
 
@@ -56,6 +60,7 @@ class HelpDialogTest : public QObject {
   void closing();
   void blocksTheScreenWhileOpen();
   void clickInsideKeepsItOpen();
+  void cancelShowsAFocusRing();
 };
 
 void HelpDialogTest::showsTheHelpText() {
@@ -85,7 +90,9 @@ void HelpDialogTest::showsTheHelpText() {
   QVERIFY(box.width() - button.right() < 40);
   QVERIFY(box.height() - button.bottom() < 40);
   QVERIFY(button.left() > box.width() / 2);
-  QVERIFY(button.top() > dialog->textLabel()->geometry().bottom());
+  QVERIFY(button.top() > label->mapTo(dialog, label->rect().bottomLeft()).y());
+  // At the window's size there is room for all of it: nothing to scroll.
+  QCOMPARE(dialog->textScroll()->verticalScrollBar()->maximum(), 0);
 
   // Its colours: the screen colour behind white text; the screen behind
   // the barrier is dimmed.
@@ -146,8 +153,14 @@ void HelpDialogTest::blocksTheScreenWhileOpen() {
   calc.press({"Five"});
   const Snapshot before = snapshot(calc);
   calc.click(calc.screen().findChild<QAbstractButton*>(QStringLiteral("help")));
-  // Keys reach neither the display field nor the model.
+  QSignalSpy refusals(&calc.screen(), &CalculatorScreen::refusedInput);
+  // Keys reach neither the display field nor the model; the typed
+  // characters are refused with the bell.
   calc.type("12");
+  QCOMPARE(refusals.count(), 2);
+  calc.key(Qt::Key_Down);  // scrolls the text (or nothing), no bell
+  calc.key(Qt::Key_A, Qt::ControlModifier);  // selects the text
+  QCOMPARE(refusals.count(), 2);
   calc.key(Qt::Key_Return);
   calc.key(Qt::Key_Backspace);
   calc.key(Qt::Key_Tab);
@@ -164,6 +177,30 @@ void HelpDialogTest::clickInsideKeepsItOpen() {
   calc.click(dialog->textLabel());
   calc.click(dialog->mapTo(&calc.window(), QPoint(4, dialog->height() - 4)));
   QVERIFY(calc.screen().findChild<ModalBarrier*>()->isOpen());
+}
+
+void HelpDialogTest::cancelShowsAFocusRing() {
+  TestWindow calc;
+  calc.key(Qt::Key_Tab);
+  calc.key(Qt::Key_F1);
+  HelpDialog* dialog = calc.screen().findChild<HelpDialog*>();
+  QPushButton* cancel = dialog->cancelButton();
+  QVERIFY(!cancel->hasFocus());
+  const QRect box(cancel->mapTo(&calc.window(), QPoint()), cancel->size());
+  const QImage plain = calc.window().grab().toImage();
+
+  calc.key(Qt::Key_Tab);
+  QVERIFY(cancel->hasFocus());
+  const QImage focused = calc.window().grab().toImage();
+  const double contrast = colour_contrast::ringContrast(plain, focused, box, 4);
+  QVERIFY2(contrast >= 3.0, qPrintable(QString::number(contrast)));
+  QCOMPARE(cancel->text(), QStringLiteral("Zrušiť"));
+
+  calc.key(Qt::Key_Tab);  // back to the text: the ring goes
+  QVERIFY(!cancel->hasFocus());
+  QCOMPARE(colour_contrast::ringContrast(plain, calc.window().grab().toImage(),
+                                         box, 4),
+           0.0);
 }
 
 QTEST_MAIN(HelpDialogTest)

@@ -3,7 +3,8 @@
 
 // Tab through the whole window: the display, the result line and every
 // button, round and round; Space presses the focused button; the keys mean
-// the same wherever the focus is; a focused button shows a focus ring.
+// the same wherever the focus is; a focused button shows a focus ring, and
+// the display panel shows one while the display has the focus.
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -11,9 +12,12 @@
 #include <QTest>
 
 #include "calculator_screen/widgets/button_table.h"
+#include "calculator_screen/widgets/calculator_screen.h"
 #include "calculator_screen/widgets/display_field.h"
+#include "calculator_screen/widgets/display_panel.h"
 #include "calculator_screen/widgets/result_view.h"
 #include "main/my_app.h"
+#include "main/tests/colour_contrast.h"
 #include "main/tests/test_window.h"
 #include "reusable_widgets/colours.h"
 
@@ -29,6 +33,7 @@ class KeyboardTourTest : public QObject {
   void clickKeepsTheDisplayFocused();
   void resultLineSelectsByKeyboard();
   void focusedButtonShowsARing();
+  void displayPanelShowsARing();
 };
 
 namespace {
@@ -183,6 +188,33 @@ void KeyboardTourTest::focusedButtonShowsARing() {
   QVERIFY(plain.pixelColor(1, plain.height() / 2).rgb() != edge.rgb());
   calc.key(Qt::Key_Tab);
   QCOMPARE(seven->grab().toImage(), plain);  // gone with the focus
+}
+
+void KeyboardTourTest::displayPanelShowsARing() {
+  TestWindow calc;
+  calc.press({"One", "Two"});
+  calc.display().clearFocus();
+  QVERIFY(calc.window().focusWidget() == nullptr);
+  const QWidget* panel = calc.screen().findChild<DisplayPanel*>();
+  const QRect box(panel->mapTo(&calc.window(), QPoint()), panel->size());
+  const QImage plain = calc.window().grab().toImage();
+  const QImage plainField = calc.display().grab().toImage();
+
+  calc.key(Qt::Key_Tab);
+  QVERIFY(calc.display().hasFocus());
+  const QImage focused = calc.window().grab().toImage();
+  // Around the panel, on every side, at least 3:1 against what is beside it.
+  const double contrast = colour_contrast::ringContrast(plain, focused, box, 8);
+  QVERIFY2(contrast >= 3.0, qPrintable(QString::number(contrast)));
+  // The field itself keeps no cursor and no border.
+  QCOMPARE(calc.display().grab().toImage(), plainField);
+
+  // Gone with the focus; the result line shows its own ring instead.
+  calc.key(Qt::Key_Tab);
+  QCOMPARE(calc.window().focusWidget(), &calc.result());
+  QCOMPARE(colour_contrast::ringContrast(plain, calc.window().grab().toImage(),
+                                         box, 8),
+           0.0);
 }
 
 QTEST_MAIN(KeyboardTourTest)

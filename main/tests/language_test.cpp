@@ -117,8 +117,8 @@ void LanguageTest::followsTheLanguage_data() {
                      "Z posledného čísla urobí základ mocniny. Po ďalšom "
                      "stlačení uzavrie exponent, kláves vokáň"}
       << QStringLiteral("Displej") << QStringLiteral("Výsledok")
-      << QStringList{"&Späť",     "&Znova", "&Vystrihnúť",  "&Kopírovať",
-                     "&Prilepiť", "Zmazať", "Vybrať všetko"}
+      << QStringList{"&Späť",   "&Znova", "&Vystrihnúť",  "&Kopírovať",
+                     "&Vložiť", "Zmazať", "Vybrať všetko"}
       << QStringList{"&Kopírovať", "Vybrať všetko"}
       << QStringLiteral("Výsledok %1") << QStringLiteral("Žiadny výsledok")
       << QStringLiteral("Výsledok má %1 znakov, začiatok %2")

@@ -4,6 +4,8 @@
 
 #include "calculator_screen/model/calculator_input_formatter.h"
 
+#include <QList>
+
 #include "parser/notation.h"
 
 namespace {
@@ -19,15 +21,18 @@ bool CalculatorInputFormatter::isSymbol(QChar c) {
          u == U'!';
 }
 
-Action CalculatorInputFormatter::forCharacter(QChar c) {
+Action CalculatorInputFormatter::forCharacter(QChar c, DecimalComma comma) {
   if (isSymbol(c)) return {Command::Symbol, c};
   if (c == u'=') return {Command::Evaluate, {}};
+  if (c == u',' && comma == DecimalComma::IsDecimalPoint)
+    return {Command::Symbol, QChar(u'.')};
   return {};
 }
 
 Action CalculatorInputFormatter::forKey(int key,
                                         Qt::KeyboardModifiers modifiers,
-                                        const QString& text) {
+                                        const QString& text,
+                                        DecimalComma comma) {
   if (const ButtonKey* button =
           buttonForKeyCode(ButtonKey::Match::KeyCode, key, modifiers))
     return button->action;
@@ -59,17 +64,29 @@ Action CalculatorInputFormatter::forKey(int key,
     return {};
   }
   if (text.size() != 1) return {};
-  return forCharacter(text.front());
+  return forCharacter(text.front(), comma);
+}
+
+bool CalculatorInputFormatter::typesRefusedCharacter(
+    int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+  if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+    return false;
+  if (buttonForKeyCode(ButtonKey::Match::PlainKeyCode, key, modifiers))
+    return false;
+  // One character, a letter outside the basic plane included.
+  const QList<uint> characters = text.toUcs4();
+  return characters.size() == 1 && QChar::isPrint(char32_t(characters.front()));
 }
 
 std::optional<QString> CalculatorInputFormatter::pastedCharacters(
-    const QString& text) {
+    const QString& text, DecimalComma comma) {
   QString characters;
   characters.reserve(text.size());
   for (const QChar c : text) {
     if (c.isSpace()) continue;
-    if (forCharacter(c).command == Command::None) return std::nullopt;
-    characters.append(c);
+    const Action action = forCharacter(c, comma);
+    if (action.command == Command::None) return std::nullopt;
+    characters.append(action.command == Command::Symbol ? action.symbol : c);
   }
   if (characters.isEmpty()) return std::nullopt;
   return characters;

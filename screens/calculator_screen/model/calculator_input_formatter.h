@@ -12,6 +12,11 @@
 
 #include "calculator_screen/model/button_keys.h"
 
+// What a typed or pasted "," means. Where the desktop writes decimals with a
+// comma, it is the decimal point; elsewhere it is refused like any character
+// without a button. The notation keeps "." in every case.
+enum class DecimalComma : bool { Refused, IsDecimalPoint };
+
 // Decides what a key press or a typed character means to the calculator.
 // Typed characters are never edited into the display field: a symbol is
 // entered the way its button enters it, everything else is refused.
@@ -26,18 +31,30 @@ class CalculatorInputFormatter {
   static bool isSymbol(QChar c);
 
   // What a typed (or pasted) character does: a symbol is entered, "="
-  // evaluates, anything else is refused (Command::None).
-  static Action forCharacter(QChar c);
+  // evaluates, a "," enters the decimal point when `comma` says so,
+  // anything else is refused (Command::None).
+  static Action forCharacter(QChar c,
+                             DecimalComma comma = DecimalComma::Refused);
 
   // What a key press or auto-repeat does to the entry model, from its key
   // code, its modifiers and the text the keyboard layout produced for it.
   // The keys the screen serves (ButtonKey::Match::PlainKeyCode) mean
   // nothing here.
   static Action forKey(int key, Qt::KeyboardModifiers modifiers,
-                       const QString& text);
+                       const QString& text,
+                       DecimalComma comma = DecimalComma::Refused);
+
+  // Whether a key press that means nothing (forKey gave Command::None)
+  // typed a visible character that is lost: a letter, a bracket, a space, a
+  // "," where it is no decimal point. Shortcuts (Ctrl, Alt or Meta), the
+  // keys the screen serves ("^", "@", "A") and keys that type nothing
+  // printable (arrows, Tab, F-keys) are not.
+  static bool typesRefusedCharacter(int key, Qt::KeyboardModifiers modifiers,
+                                    const QString& text);
 
   // The characters a paste enters, in order, when every character of `text`
-  // can be typed (white space is skipped); nothing when any character
-  // cannot, or when nothing but white space is left.
-  static std::optional<QString> pastedCharacters(const QString& text);
+  // can be typed (white space is skipped, a decimal comma becomes "."); nothing
+  // when any character cannot, or when nothing but white space is left.
+  static std::optional<QString> pastedCharacters(
+      const QString& text, DecimalComma comma = DecimalComma::Refused);
 };

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "calculator_screen/model/button_keys.h"
+#include "calculator_screen/model/calculator_input_formatter.h"
 #include "calculator_screen/model/entry_modes.h"
 #include "calculator_screen/model/expression_history.h"
 
@@ -82,11 +83,21 @@ class CalculatorScreenState {
   // Command::None and for Command::Help, which is the screen's.
   bool perform(const Action& action);
 
+  // Whether a typed or pasted "," is the decimal point (where the desktop
+  // writes decimals with a comma). The owner decides from its locale; the
+  // display, the segments and the results keep "." either way.
+  void setDecimalComma(DecimalComma comma) { comma_ = comma; }
+  DecimalComma decimalComma() const { return comma_; }
+
   // Keyboard. `handleKey` takes a key press or auto-repeat (never a release)
   // with the key code, modifiers and the text the layout produced; it returns
-  // true when the key meant something to the entry model.
+  // true when the key meant something to the entry model. A key that types a
+  // visible character the calculator cannot enter (a letter, a bracket) is
+  // refused: the hooks hear it, and it counts as handled.
   bool handleKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
   bool typeCharacter(QChar c);  // one typed character; false if refused
+  // Whether `paste` would take this text (the length cap aside).
+  bool pasteAccepted(const QString& text) const;
   // Enters a pasted text as if its characters were typed one by one, when
   // every character can be typed (white space ignored) and the expression
   // stays within the length cap; otherwise refuses it whole, changes nothing
@@ -196,6 +207,7 @@ class CalculatorScreenState {
   quint64 resultChanges_ = 0;  // see resultChanges()
 
   EntryModes modes_;  // which part of the expression symbols go to
+  DecimalComma comma_ = DecimalComma::Refused;  // what a typed "," means
 
   ExpressionHistory history_;  // what "=" evaluated, for Up and Down
   std::optional<ExpressionHistory::Step> recallNews_;  // see takeRecall()

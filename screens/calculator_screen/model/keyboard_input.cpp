@@ -31,15 +31,28 @@ bool CalculatorScreenState::perform(const Action& action) {
 
 bool CalculatorScreenState::handleKey(int key, Qt::KeyboardModifiers modifiers,
                                       const QString& text) {
-  return perform(CalculatorInputFormatter::forKey(key, modifiers, text));
+  const Action action =
+      CalculatorInputFormatter::forKey(key, modifiers, text, comma_);
+  if (action.command == Command::None &&
+      CalculatorInputFormatter::typesRefusedCharacter(key, modifiers, text)) {
+    // Nothing typed is lost without a sign.
+    if (hooks_ != nullptr) hooks_->inputRefused();
+    return true;
+  }
+  return perform(action);
 }
 
 bool CalculatorScreenState::typeCharacter(QChar c) {
-  return perform(CalculatorInputFormatter::forCharacter(c));
+  return perform(CalculatorInputFormatter::forCharacter(c, comma_));
+}
+
+bool CalculatorScreenState::pasteAccepted(const QString& text) const {
+  return CalculatorInputFormatter::pastedCharacters(text, comma_).has_value();
 }
 
 bool CalculatorScreenState::paste(const QString& text) {
-  const auto characters = CalculatorInputFormatter::pastedCharacters(text);
+  const auto characters =
+      CalculatorInputFormatter::pastedCharacters(text, comma_);
   if (!characters) {
     if (hooks_ != nullptr) hooks_->inputRefused();
     return false;

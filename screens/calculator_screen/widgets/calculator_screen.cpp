@@ -88,6 +88,7 @@ CalculatorScreen::CalculatorScreen(std::ostream& log, QWidget* parent)
 
   connect(this, &CalculatorScreen::refusedInput, this,
           [] { QApplication::beep(); });
+  followLocale();
 
   content_ = buildContent();
   evaluation_ = new ScreenEvaluation(
@@ -132,9 +133,7 @@ QWidget* CalculatorScreen::buildContent() {
         gate_.pass(Command::None,
                    [this, text] { run([&] { state_.paste(text); }); });
       },
-      [](const QString& text) {
-        return CalculatorInputFormatter::pastedCharacters(text).has_value();
-      },
+      [this](const QString& text) { return state_.pasteAccepted(text); },
   });
 
   // The menus' Copy waits for a running evaluation, as Ctrl+C does: the
@@ -281,6 +280,18 @@ void CalculatorScreen::refresh() {
   scrollPending_ = false;
 }
 
+void CalculatorScreen::followLocale() {
+  // A typed "," is the decimal point where the desktop writes decimals so.
+  state_.setDecimalComma(locale().decimalPoint() == QStringLiteral(",")
+                             ? DecimalComma::IsDecimalPoint
+                             : DecimalComma::Refused);
+}
+
+void CalculatorScreen::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LocaleChange) followLocale();
+}
+
 void CalculatorScreen::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (window() != tabWatched_) {
@@ -338,6 +349,8 @@ void CalculatorScreen::showHelp() {
     helpBarrier_ = new ModalBarrier(help, content_, this);
     connect(help, &HelpDialog::cancelRequested, helpBarrier_,
             &ModalBarrier::dismiss);
+    connect(helpBarrier_, &ModalBarrier::inputRefused, this,
+            &CalculatorScreen::refusedInput);
   }
   helpBarrier_->open();
 }

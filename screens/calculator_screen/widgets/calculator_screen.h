@@ -45,12 +45,14 @@ class CalculatorScreen : public QWidget, private DisplayHooks {
   void openHelp();
 
  signals:
-  // The model refused an input whole (a paste it cannot type, or input that
-  // would pass the expression's length cap). The screen beeps for it.
+  // An input was refused whole (a paste the model cannot type, input that
+  // would pass the expression's length cap, a typed character that means
+  // nothing, in the screen or in the help). The screen beeps for it.
   void refusedInput();
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -58,6 +60,8 @@ class CalculatorScreen : public QWidget, private DisplayHooks {
   void scrollDisplayToEnd() override;
   void focusDisplay() override;
   void inputRefused() override;
+  // The model's reading of a typed ",", from the screen's locale.
+  void followLocale();
 
   template <typename Handler>
   auto run(Handler&& handler);

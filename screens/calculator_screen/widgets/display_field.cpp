@@ -133,10 +133,7 @@ void DisplayField::paintEvent(QPaintEvent*) {
 
   const qreal origin = originX();
   if (hasSelection()) {
-    QColor highlight =
-        palette().color(hasFocus() ? QPalette::Active : QPalette::Inactive,
-                        QPalette::Highlight);
-    highlight.setAlphaF(0.6f);
+    const QColor highlight = QColor::fromRgba(colours::selection);
     const qreal left = origin + ruler_.x(selectionStart());
     const qreal right = origin + ruler_.x(selectionEnd());
     painter.fillRect(QRectF(left, area.top() + kVerticalPadding / 2.0,

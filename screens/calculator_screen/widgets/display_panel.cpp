@@ -4,6 +4,7 @@
 
 #include "calculator_screen/widgets/display_panel.h"
 
+#include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QPainter>
 #include <QPainterPath>
@@ -22,7 +23,8 @@ constexpr int kSideMargin =
 
 DisplayPanel::DisplayPanel(QWidget* infoButton, QWidget* displayField,
                            QWidget* resultLine, QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent), displayField_(displayField) {
+  displayField->installEventFilter(this);
   setFixedWidth(screen_style::panelWidth);
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
 
@@ -51,4 +53,20 @@ void DisplayPanel::paintEvent(QPaintEvent*) {
   painter.fillPath(shape, colour);
   painter.setPen(QPen(colour, kBorderWidth));
   painter.drawPath(shape);
+  if (displayField_ && displayField_->hasFocus()) {
+    const qreal ringInset = screen_style::focusRingWidth / 2.0;
+    painter.setPen(QPen(QColor::fromRgba(colours::focusRing),
+                        screen_style::focusRingWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(
+        QRectF(rect()).adjusted(ringInset, ringInset, -ringInset, -ringInset),
+        kCornerRadius, kCornerRadius);
+  }
+}
+
+bool DisplayPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == displayField_ &&
+      (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+    update();
+  return QWidget::eventFilter(watched, event);
 }

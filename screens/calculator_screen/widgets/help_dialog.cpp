@@ -5,11 +5,14 @@
 #include "calculator_screen/widgets/help_dialog.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "calculator_screen/widgets/screen_style.h"
@@ -18,6 +21,59 @@
 namespace {
 constexpr int kPadding = 24;
 constexpr qreal kCornerRadius = 8;
+
+// The help text's frameless scroll area: as tall as the whole text for its
+// width, so that the dialog needs no scrolling where it has the room.
+class TextScroll : public QScrollArea {
+ public:
+  explicit TextScroll(QWidget* parent) : QScrollArea(parent) {
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFocusPolicy(Qt::NoFocus);  // the text is the Tab stop
+    verticalScrollBar()->setStyleSheet(screen_style::scrollBarStyle());
+    viewport()->setAutoFillBackground(false);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+  }
+
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override {
+    QWidget* text = widget();
+    if (text == nullptr) return 0;
+    const QMargins frame = contentsMargins();
+    return text->heightForWidth(width - frame.left() - frame.right()) +
+           frame.top() + frame.bottom();
+  }
+  QSize sizeHint() const override {
+    const int width = QScrollArea::sizeHint().width();
+    return {width, heightForWidth(width)};
+  }
+  QSize minimumSizeHint() const override { return {0, fontMetrics().height()}; }
+};
+
+// "Zrušiť": a flat text button that shows a focus ring while it has the
+// keyboard focus, as every stop of the window's keyboard tour does.
+class CancelButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPushButton::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor::fromRgba(colours::focusRing),
+                        screen_style::focusRingWidth));
+    painter.setBrush(Qt::NoBrush);
+    const qreal inset = screen_style::focusRingWidth / 2.0;
+    painter.drawRoundedRect(
+        QRectF(rect()).adjusted(inset, inset, -inset, -inset),
+        screen_style::focusRingRadius, screen_style::focusRingRadius);
+  }
+};
 
 QPalette whiteText(QPalette palette) {
   const QColor white = QColor::fromRgba(colours::text);
@@ -57,7 +113,8 @@ HelpDialog::HelpDialog(QWidget* parent) : QFrame(parent) {
   setAccessibleName(tr("Help"));
 
   const QLocale slovak(QLocale::Slovak, QLocale::Slovakia);
-  text_ = new HelpText(helpText(), this);
+  scroll_ = new TextScroll(this);
+  text_ = new HelpText(helpText());
   text_->setWordWrap(true);
   text_->setTextFormat(Qt::PlainText);
   text_->setLocale(slovak);
@@ -68,8 +125,11 @@ HelpDialog::HelpDialog(QWidget* parent) : QFrame(parent) {
   if (titleFont.pointSizeF() > 0)
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
   text_->setFont(titleFont);
+  text_->setAutoFillBackground(false);
+  scroll_->setWidget(text_);
+  text_->installEventFilter(this);
 
-  cancel_ = new QPushButton(QStringLiteral("Zrušiť"), this);
+  cancel_ = new CancelButton(QStringLiteral("Zrušiť"), this);
   cancel_->setFlat(true);
   cancel_->setAutoDefault(false);
   cancel_->setLocale(slovak);
@@ -82,8 +142,42 @@ HelpDialog::HelpDialog(QWidget* parent) : QFrame(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(kPadding, kPadding, kPadding, kPadding / 2);
   layout->setSpacing(kPadding);
-  layout->addWidget(text_);
+  layout->addWidget(scroll_, 1);
   layout->addLayout(actions);
+}
+
+bool HelpDialog::eventFilter(QObject* watched, QEvent* event) {
+  // The moving keys scroll the text; with Shift they are the text's own, to
+  // select.
+  if (watched != text_ || event->type() != QEvent::KeyPress)
+    return QFrame::eventFilter(watched, event);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  const Qt::KeyboardModifiers modifiers =
+      key->modifiers() & ~(Qt::KeypadModifier | Qt::ControlModifier);
+  if (modifiers != Qt::NoModifier) return false;
+  QScrollBar* bar = scroll_->verticalScrollBar();
+  switch (key->key()) {
+    case Qt::Key_Up:
+      bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+      break;
+    case Qt::Key_Down:
+      bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+      break;
+    case Qt::Key_PageUp:
+      bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+      break;
+    case Qt::Key_PageDown:
+      bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+      break;
+    case Qt::Key_Home:
+      bar->triggerAction(QAbstractSlider::SliderToMinimum);
+      break;
+    case Qt::Key_End:
+      bar->triggerAction(QAbstractSlider::SliderToMaximum);
+      break;
+    default: return false;
+  }
+  return true;
 }
 
 void HelpDialog::paintEvent(QPaintEvent*) {

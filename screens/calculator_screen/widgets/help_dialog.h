@@ -9,6 +9,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 #include <QLabel>
 
@@ -23,7 +24,10 @@ class HelpText : public QLabel {
 };
 
 // The help dialog's panel: the Slovak help text in white on the screen
-// colour, and one "Zrušiť" button at its lower right.
+// colour, and one "Zrušiť" button at its lower right. The dialog is as tall
+// as the text needs; where the window leaves less room (a small window, large
+// text), the text scrolls: by the mouse wheel, and from the keyboard with the
+// arrows, Page Up, Page Down, Home and End while it has the focus.
 class HelpDialog : public QFrame {
   Q_OBJECT
 
@@ -33,6 +37,7 @@ class HelpDialog : public QFrame {
   static QString helpText();
 
   QLabel* textLabel() const { return text_; }
+  QScrollArea* textScroll() const { return scroll_; }
   QPushButton* cancelButton() const { return cancel_; }
 
  signals:
@@ -40,8 +45,10 @@ class HelpDialog : public QFrame {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QLabel* text_;
+  QScrollArea* scroll_;
   QPushButton* cancel_;
 };

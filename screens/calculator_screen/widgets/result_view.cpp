@@ -27,17 +27,7 @@ ResultView::ResultView(QWidget* parent)
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   // A slim scroll bar in the screen's colours rather than the desktop's.
-  verticalScrollBar()->setStyleSheet(
-      QStringLiteral(
-          "QScrollBar:vertical { background: %1; width: 10px; margin: 0; }"
-          "QScrollBar::handle:vertical { background: %2; border-radius: 4px;"
-          " min-height: 28px; margin: 0 1px; }"
-          "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { "
-          "height: 0; }"
-          "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { "
-          "background: none; }")
-          .arg(QColor::fromRgba(colours::background).name(),
-               QColor::fromRgba(colours::scrollHandle).name()));
+  verticalScrollBar()->setStyleSheet(screen_style::scrollBarStyle());
   viewport()->setAutoFillBackground(false);
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   viewport()->setCursor(Qt::IBeamCursor);
@@ -247,8 +237,7 @@ void ResultView::paintEvent(QPaintEvent* event) {
       static_cast<qsizetype>((offset + event->rect().bottom()) / height) + 1);
   const qreal ascent = advances_.metrics().ascent();
   const qreal leading = (height - advances_.metrics().height()) / 2;
-  QColor highlight = palette().color(QPalette::Active, QPalette::Highlight);
-  highlight.setAlphaF(0.6f);
+  const QColor highlight = QColor::fromRgba(colours::selection);
   for (qsizetype line = first; line < last; ++line) {
     const qreal top = line * height - offset;
     const qsizetype start = lineStarts_[static_cast<size_t>(line)];

@@ -25,4 +25,8 @@ QFont robotoFont(int pixelSize);
 inline QFont displayFont() { return robotoFont(25); }
 inline QFont resultFont() { return robotoFont(30); }
 
+// A slim vertical scroll bar in the screen's colours rather than the
+// desktop's: the style sheet of the result line's and the help's bars.
+QString scrollBarStyle();
+
 }  // namespace screen_style

@@ -31,6 +31,27 @@ TEST(CalculatorInputFormatter,
   EXPECT_EQ(CalculatorInputFormatter::forCharacter(u'#'), kNone);
 }
 
+TEST(CalculatorInputFormatter, DecimalCommaIsThePointWhereTheLocaleSaysSo) {
+  constexpr DecimalComma comma = DecimalComma::IsDecimalPoint;
+  EXPECT_EQ(CalculatorInputFormatter::forCharacter(u',', comma), symbol(u'.'));
+  EXPECT_EQ(CalculatorInputFormatter::forKey(Qt::Key_Comma, Qt::NoModifier,
+                                             QStringLiteral(","), comma),
+            symbol(u'.'));
+  EXPECT_EQ(CalculatorInputFormatter::forKey(Qt::Key_Comma, Qt::NoModifier,
+                                             QStringLiteral(",")),
+            kNone);
+  // The other characters mean what they always mean.
+  for (const QChar c : QStringLiteral("0123456789.+-*/%!=#a;"))
+    EXPECT_EQ(CalculatorInputFormatter::forCharacter(c, comma),
+              CalculatorInputFormatter::forCharacter(c))
+        << int(c.unicode());
+  EXPECT_EQ(CalculatorInputFormatter::pastedCharacters(
+                QStringLiteral(" 1,5 + 2,=3"), comma),
+            QStringLiteral("1.5+2.=3"));
+  EXPECT_EQ(CalculatorInputFormatter::pastedCharacters(QStringLiteral("1,5")),
+            std::nullopt);
+}
+
 TEST(CalculatorInputFormatter, KeysMapToTheirCommands) {
   struct Case {
     const char* name;

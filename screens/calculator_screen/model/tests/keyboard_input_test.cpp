@@ -69,27 +69,34 @@ TEST(KeyboardInput, KeypadDecimalKeyEntersThePoint) {
   }
 }
 
-TEST(KeyboardInput, OtherKeysDoNothing) {
+TEST(KeyboardInput, OtherKeysEnterNothing) {
   struct Case {
     const char* name;
     int key;
     Qt::KeyboardModifiers modifiers;
     const char* text;
+    bool refused;  // a visible character lost: the hooks hear a refusal
   };
   const Case cases[] = {
-      {"number sign", Qt::Key_NumberSign, Qt::ShiftModifier, "#"},
-      {"letter", Qt::Key_A, Qt::NoModifier, "a"},
-      {"space", Qt::Key_Space, Qt::NoModifier, " "},
-      {"comma", Qt::Key_Comma, Qt::NoModifier, ","},
-      {"bracket", Qt::Key_ParenLeft, Qt::ShiftModifier, "("},
-      {"superscript", Qt::Key_twosuperior, Qt::NoModifier, "²"},
-      {"left", Qt::Key_Left, Qt::NoModifier, ""},
-      {"delete", Qt::Key_Delete, Qt::NoModifier, "\x7f"},
-      {"escape", Qt::Key_Escape, Qt::NoModifier, "\x1b"},
-      {"ctrl+1", Qt::Key_1, Qt::ControlModifier, "1"},
-      {"shift+right", Qt::Key_Right, Qt::ShiftModifier, ""},
-      {"shift+up", Qt::Key_Up, Qt::ShiftModifier, ""},
-      {"alt+down", Qt::Key_Down, Qt::AltModifier, ""},
+      {"number sign", Qt::Key_NumberSign, Qt::ShiftModifier, "#", true},
+      {"letter", Qt::Key_A, Qt::NoModifier, "a", false},  // ANS, the screen's
+      {"other letter", Qt::Key_X, Qt::NoModifier, "x", true},
+      {"space", Qt::Key_Space, Qt::NoModifier, " ", true},
+      {"comma", Qt::Key_Comma, Qt::NoModifier, ",", true},
+      {"bracket", Qt::Key_ParenLeft, Qt::ShiftModifier, "(", true},
+      {"superscript", Qt::Key_twosuperior, Qt::NoModifier, "²", true},
+      {"beyond the basic plane", Qt::Key_unknown, Qt::NoModifier, "𝑥", true},
+      {"caret, the screen's", Qt::Key_AsciiCircum, Qt::ShiftModifier, "^",
+       false},
+      {"left", Qt::Key_Left, Qt::NoModifier, "", false},
+      {"delete", Qt::Key_Delete, Qt::NoModifier, "\x7f", false},
+      {"escape", Qt::Key_Escape, Qt::NoModifier, "\x1b", false},
+      {"tab", Qt::Key_Tab, Qt::NoModifier, "\t", false},
+      {"ctrl+1", Qt::Key_1, Qt::ControlModifier, "1", false},
+      {"alt+x", Qt::Key_X, Qt::AltModifier, "x", false},
+      {"shift+right", Qt::Key_Right, Qt::ShiftModifier, "", false},
+      {"shift+up", Qt::Key_Up, Qt::ShiftModifier, "", false},
+      {"alt+down", Qt::Key_Down, Qt::AltModifier, "", false},
   };
   // In every entry mode.
   for (const char* entered :
@@ -102,13 +109,61 @@ TEST(KeyboardInput, OtherKeysDoNothing) {
       h.state.attach(hooks);
       const Snapshot before = Snapshot::of(h.state);
       const auto lines = h.logLines().size();
-      EXPECT_FALSE(
-          h.state.handleKey(c.key, c.modifiers, QString::fromUtf8(c.text)));
+      EXPECT_EQ(
+          h.state.handleKey(c.key, c.modifiers, QString::fromUtf8(c.text)),
+          c.refused);
+      EXPECT_EQ(hooks.refusals, c.refused ? 1 : 0);
       EXPECT_EQ(Snapshot::of(h.state), before);
       EXPECT_EQ(h.logLines().size(), lines);
       EXPECT_EQ(hooks.scrolls + hooks.focuses, 0);
     }
   }
+}
+
+// Where the desktop writes decimals with a comma, a typed or pasted ","
+// enters exactly what "." enters; the notation keeps ".".
+TEST(KeyboardInput, DecimalCommaEntersThePoint) {
+  for (const char* entered :
+       {"", "1 2 +", "2 pow 3", "root 3", "root 3 root 8"}) {
+    SCOPED_TRACE(entered);
+    Harness byComma;
+    Harness byPoint;
+    RecordingHooks hooks;
+    byComma.state.setDecimalComma(DecimalComma::IsDecimalPoint);
+    byComma.run(entered);
+    byPoint.run(entered);
+    byComma.state.attach(hooks);
+    EXPECT_TRUE(byComma.state.handleKey(Qt::Key_Comma, Qt::NoModifier, ","));
+    byPoint.run("k.");
+    byComma.run("5");
+    byPoint.run("5");
+    EXPECT_EQ(Snapshot::of(byComma.state), Snapshot::of(byPoint.state));
+    EXPECT_EQ(byComma.logLines(), byPoint.logLines());
+    EXPECT_EQ(hooks.refusals, 0);
+    // Pasted, the same.
+    Harness pasted;
+    pasted.state.setDecimalComma(DecimalComma::IsDecimalPoint);
+    pasted.run(entered);
+    EXPECT_TRUE(pasted.state.pasteAccepted(QStringLiteral("1,5")));
+    EXPECT_TRUE(pasted.state.paste(QStringLiteral(",5")));
+    EXPECT_EQ(Snapshot::of(pasted.state), Snapshot::of(byPoint.state));
+    EXPECT_EQ(pasted.logLines().back(), byPoint.logLines().back());
+  }
+  // A whole calculation: 1,5*2 is 3, shown and printed with ".".
+  Harness h;
+  h.state.setDecimalComma(DecimalComma::IsDecimalPoint);
+  EXPECT_TRUE(h.state.typeCharacter(u'1'));
+  EXPECT_TRUE(h.state.typeCharacter(u','));
+  h.run("5 * 2 =");
+  EXPECT_EQ(h.display(), "1.5*2");
+  EXPECT_EQ(toStd(h.state.resultText()), "3");
+  EXPECT_EQ(h.logLines().back(), "[1.5*, 2]");
+  // Elsewhere the comma is refused, typed and pasted.
+  Harness point;
+  EXPECT_FALSE(point.state.typeCharacter(u','));
+  EXPECT_FALSE(point.state.pasteAccepted(QStringLiteral("1,5")));
+  EXPECT_FALSE(point.state.paste(QStringLiteral("1,5")));
+  EXPECT_EQ(point.display(), "");
 }
 
 TEST(KeyboardInput, RightArrowMovesPowerAndRootEntryOn) {
