@@ -49,6 +49,8 @@ class EntryTest : public QObject {
   void decimalComma();
   void lostKeysRingTheBell_data();
   void lostKeysRingTheBell();
+  void keysBeforeAnyFocusRingTheBell_data();
+  void keysBeforeAnyFocusRingTheBell();
 
   void pasteGoesThroughTheModel_data();
   void pasteGoesThroughTheModel();
@@ -530,6 +532,33 @@ void EntryTest::lostKeysRingTheBell() {
     QCOMPARE(calc.display().text(), before);
     QCOMPARE(calc.window().focusWidget(), focused);
   }
+}
+
+void EntryTest::keysBeforeAnyFocusRingTheBell_data() {
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<bool>("rings");
+  QTest::newRow("digit") << "7" << true;
+  QTest::newRow("letter") << "x" << true;
+  QTest::newRow("caret") << "^" << true;
+  QTest::newRow("answer") << "A" << true;
+  QTest::newRow("Enter") << "{Enter}" << false;
+  QTest::newRow("Escape") << "{Escape}" << false;
+  QTest::newRow("Ctrl+C") << "{Ctrl+C}" << false;
+}
+
+void EntryTest::keysBeforeAnyFocusRingTheBell() {
+  QFETCH(QString, key);
+  QFETCH(bool, rings);
+
+  TestWindow calc;
+  QCOMPARE(calc.window().focusWidget(), nullptr);
+  QSignalSpy refusals(&calc.screen(), &CalculatorScreen::refusedInput);
+  pressKeys(calc, {key});
+  QCOMPARE(refusals.count(), rings ? 1 : 0);
+  // The keys still do nothing before the display has had the focus.
+  QCOMPARE(calc.display().text(), QString());
+  QCOMPARE(calc.window().focusWidget(), nullptr);
+  QCOMPARE(calc.lines().size(), 0);
 }
 
 void EntryTest::pasteGoesThroughTheModel_data() {

@@ -69,9 +69,13 @@ Action CalculatorInputFormatter::forKey(int key,
 
 bool CalculatorInputFormatter::typesRefusedCharacter(
     int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+  return typesCharacter(modifiers, text) &&
+         !buttonForKeyCode(ButtonKey::Match::PlainKeyCode, key, modifiers);
+}
+
+bool CalculatorInputFormatter::typesCharacter(Qt::KeyboardModifiers modifiers,
+                                              const QString& text) {
   if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-    return false;
-  if (buttonForKeyCode(ButtonKey::Match::PlainKeyCode, key, modifiers))
     return false;
   // One character, a letter outside the basic plane included.
   const QList<uint> characters = text.toUcs4();

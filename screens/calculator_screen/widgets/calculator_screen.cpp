@@ -313,6 +313,14 @@ bool CalculatorScreen::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
     if (recallsWithoutFocus(*key)) return keyPressed(*key);
+    // Nothing takes typing until the display has had the focus; a character
+    // typed before that enters nothing, and the bell says so.
+    if (tabWatched_->focusWidget() == nullptr &&
+        CalculatorInputFormatter::typesCharacter(key->modifiers(),
+                                                 key->text())) {
+      emit refusedInput();
+      return true;
+    }
   }
   return QWidget::eventFilter(watched, event);
 }
