@@ -22,6 +22,10 @@ work="$(cd "$1" && pwd)"
 xgettext --from-code=UTF-8 --no-location --package-name=quorvel-calculator \
   --language=C++ --add-comments=TRANSLATORS: -o "$work/calc-eval.pot" \
   calc_eval/main.cpp
+# Every catalogue is UTF-8: a template that says so gives msginit's new
+# catalogues the same (they would otherwise be ASCII, whatever the locale).
+utf8_template() { sed -i 's/charset=CHARSET/charset=UTF-8/' "$1"; }
+utf8_template "$work/calc-eval.pot"
 for po in po/calc-eval/*.po; do
   [ -e "$po" ] || continue
   msgmerge --quiet --update --backup=none --no-location "$po" "$work/calc-eval.pot"
@@ -33,6 +37,7 @@ xgettext --from-code=UTF-8 --no-location --package-name=quorvel-calculator \
   --its=/usr/share/gettext/its/metainfo.its -o "$work/metainfo.pot" \
   packaging/org.quorvel.Calculator.metainfo.xml.in
 msgcat --no-location -o "$work/files.pot" "$work/desktop.pot" "$work/metainfo.pot"
+utf8_template "$work/files.pot"
 
 for po in po/*.po; do
   [ -e "$po" ] || continue
