@@ -14,7 +14,8 @@ endif()
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
 execute_process(COMMAND ${XGETTEXT} --from-code=UTF-8 --language=C++
-                        --no-location -o "${WORK_DIR}/calc-eval.pot" "${SOURCE}"
+                        --keyword=translated --no-location
+                        -o "${WORK_DIR}/calc-eval.pot" "${SOURCE}"
   ERROR_VARIABLE err RESULT_VARIABLE status)
 if(NOT status STREQUAL "0")
   message(FATAL_ERROR "xgettext failed (${status}): ${err}")

@@ -71,16 +71,23 @@ std::string catalogueFolder() {
   return QUORVEL_INSTALLED_LOCALE_FOLDER;
 }
 
-// Messages in the user's language: LANGUAGE, LC_ALL, LC_MESSAGES and LANG as
-// the C library reads them, written in the character set of the locale's
-// LC_CTYPE. Only the two categories the messages use are loaded: the
-// engine reads and writes no locale-dependent text, so the results stay
-// the same, and start-up loads no more than it needs.
-void speakTheUsersLanguage() {
-  std::setlocale(LC_CTYPE, "");
-  std::setlocale(LC_MESSAGES, "");
-  bindtextdomain(kDomain, catalogueFolder().c_str());
-  textdomain(kDomain);
+// `message` in the user's language: LANGUAGE, LC_ALL, LC_MESSAGES and LANG
+// as the C library reads them, written in the character set of the
+// locale's LC_CTYPE. The locale is read when the first message is asked
+// for, and only the two categories messages use: results need no locale (the
+// engine reads and writes no locale-dependent text), so a run that prints
+// only results loads none. Every message goes through here; xgettext finds
+// them by this name (po/update.sh).
+const char* translated(const char* message) {
+  static const bool ready = [] {
+    std::setlocale(LC_CTYPE, "");
+    std::setlocale(LC_MESSAGES, "");
+    bindtextdomain(kDomain, catalogueFolder().c_str());
+    textdomain(kDomain);
+    return true;
+  }();
+  static_cast<void>(ready);
+  return gettext(message);
 }
 
 // A message in printf's notation, with its arguments put in.
@@ -94,16 +101,17 @@ std::string formatted(const char* format, Arguments... arguments) {
 }
 
 void printHelp(std::ostream& out) {
-  // TRANSLATORS: %s is the program's name. OPTION and EXPRESSION name what
-  // stands there and may be translated, as in the text below.
-  const char* usage = gettext("Usage: %s [OPTION]... [--] [EXPRESSION]...\n");
-  // The text starts on gettext's line, or xgettext would drop the comment.
+  // Each text starts on translated's line, or xgettext would drop the
+  // comment above it.
   // clang-format off
 
+  // TRANSLATORS: %s is the program's name. OPTION and EXPRESSION name what
+  // stands there and may be translated, as in the text below.
+  const char* usage = translated("Usage: %s [OPTION]... [--] [EXPRESSION]...\n");
   // TRANSLATORS: The option names, the notation (pow, root, the operators)
   // and the failure texts "Syntax Error" and "Math Error" are what the
   // program reads and prints: they stay as they are.
-  const char* text = gettext(R"(Evaluate calculator expressions exactly and print one result a line.
+  const char* text = translated(R"(Evaluate calculator expressions exactly and print one result a line.
 
 With EXPRESSIONs, evaluate each argument in turn; with none, read one
 expression a line from standard input and print each result as soon as it
@@ -242,7 +250,7 @@ class Evaluator {
 bool flushed() {
   std::cout.flush();
   if (std::cout) return true;
-  std::cerr << kProgram << ": " << gettext("write error") << '\n';
+  std::cerr << kProgram << ": " << translated("write error") << '\n';
   return false;
 }
 
@@ -259,24 +267,24 @@ void printUsageError(const char* program, const char* refused, int unknown,
   if (unknown == 0) {
     // TRANSLATORS: The first %s is the program as it was started, the
     // second the argument as it was given ("--bogus").
-    format = gettext("%s: unrecognized option '%s'\n");
+    format = translated("%s: unrecognized option '%s'\n");
     reason = formatted(format, program, refused);
   } else if (unknown < 0x100) {
     // TRANSLATORS: %s is the program as it was started, %c the letter of
     // the option.
-    format = gettext("%s: invalid option -- '%c'\n");
+    format = translated("%s: invalid option -- '%c'\n");
     reason = formatted(format, program, unknown);
   } else {
     const option* known = longOptions;
     while (known->name != nullptr && known->val != unknown) ++known;
     // TRANSLATORS: The first %s is the program as it was started, the
     // second the option's name ("help").
-    format = gettext("%s: option '--%s' doesn't allow an argument\n");
+    format = translated("%s: option '--%s' doesn't allow an argument\n");
     reason =
         formatted(format, program, known->name != nullptr ? known->name : "");
   }
   // TRANSLATORS: %s is the program as it was started.
-  format = gettext("Try '%s --help' for more information.\n");
+  format = translated("Try '%s --help' for more information.\n");
   std::cerr << reason << formatted(format, program);
 }
 
@@ -284,7 +292,6 @@ void printUsageError(const char* program, const char* refused, int unknown,
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
-  speakTheUsersLanguage();
 
   // Long options' values lie past every character, so that a refused one
   // tells which it was.
@@ -324,7 +331,7 @@ int main(int argc, char** argv) {
     if (!flushed()) return kTrouble;
   }
   if (std::cin.bad()) {
-    std::cerr << kProgram << ": " << gettext("read error") << '\n';
+    std::cerr << kProgram << ": " << translated("read error") << '\n';
     return kTrouble;
   }
   return evaluator.status();

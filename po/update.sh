@@ -20,7 +20,8 @@ work="$(cd "$1" && pwd)"
 
 # calc-eval's messages, with the comments for translators above them.
 xgettext --from-code=UTF-8 --no-location --package-name=quorvel-calculator \
-  --language=C++ --add-comments=TRANSLATORS: -o "$work/calc-eval.pot" \
+  --language=C++ --keyword=translated --add-comments=TRANSLATORS: \
+  -o "$work/calc-eval.pot" \
   calc_eval/main.cpp
 # Every catalogue is UTF-8: a template that says so gives msginit's new
 # catalogues the same (they would otherwise be ASCII, whatever the locale).
