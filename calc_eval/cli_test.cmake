@@ -3,14 +3,22 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Runs calc-eval as a shell would and checks what it prints and how it exits.
-# Called with -DCALC_EVAL=<program> -DVERSION=<project version>.
+# Called with -DCALC_EVAL=<program> -DVERSION=<project version>
+# -DWORK_DIR=<a folder of the test's own>.
 
-set(input_file "${CMAKE_CURRENT_BINARY_DIR}/calc_eval_input.txt")
+file(MAKE_DIRECTORY "${WORK_DIR}")
+set(input_file "${WORK_DIR}/calc_eval_input.txt")
 
 # English messages, whatever the session's language; the other languages
 # come at the end.
 set(ENV{LC_ALL} C)
 unset(ENV{LANGUAGE})
+
+# The program loads no Qt library: it starts as fast as the engine allows.
+execute_process(COMMAND ldd ${CALC_EVAL} OUTPUT_VARIABLE libraries RESULT_VARIABLE status)
+if(NOT status STREQUAL "0" OR libraries MATCHES "libQt")
+  message(SEND_ERROR "calc-eval's libraries (ldd ${status}): ${libraries}")
+endif()
 
 # check(LABEL ACTUAL EXPECTED)
 function(check label actual expected)
@@ -92,12 +100,22 @@ foreach(part "^Usage: calc-eval \\[OPTION\\]\\.\\.\\. \\[--\\] \\[EXPRESSION\\]"
 endforeach()
 run("the first of two options wins" STATUS 0 OUT "${version_text}"
   ARGS --version --help)
+# A usage error is one message and the hint, both our own (getopt's are off).
+set(try_help "\nTry '[^']*calc-eval --help' for more information\\.\n$")
 run("an unknown long option" STATUS 2 OUT ""
-  ERR "^[^\n]*unrecognized option '--bogus'\nTry '[^']*calc-eval --help' for more information\\.\n$"
+  ERR "^[^\n]*calc-eval: unrecognized option '--bogus'${try_help}"
   ARGS --bogus 1+1)
-run("an unknown short option" STATUS 2 OUT "" ERR "invalid option -- 'x'\nTry " ARGS -x)
-run("an expression that looks like an option" STATUS 2 OUT "" ERR "invalid option -- '5'"
-  ARGS "-5")
+run("an unknown long option with a value" STATUS 2 OUT ""
+  ERR "^[^\n]*calc-eval: unrecognized option '--bogus=3'${try_help}"
+  ARGS --bogus=3)
+run("an unknown short option" STATUS 2 OUT ""
+  ERR "^[^\n]*calc-eval: invalid option -- 'x'${try_help}" ARGS -x)
+run("an expression that looks like an option" STATUS 2 OUT ""
+  ERR "^[^\n]*calc-eval: invalid option -- '5'${try_help}" ARGS "-5")
+run("an option that takes no argument" STATUS 2 OUT ""
+  ERR "^[^\n]*calc-eval: option '--help' doesn't allow an argument${try_help}"
+  ARGS --help=all)
+run("an abbreviated option" STATUS 0 OUT "${version_text}" ARGS --vers)
 run("after --" STATUS 0 OUT "-5\n2\n" ARGS -- "-5" "-1+3")
 run("after --, options are expressions" STATUS 1 OUT "Syntax Error\n"
   ARGS -- --help)
@@ -129,11 +147,26 @@ check("Ctrl+C: exit status" "${status}" "130")
 check("Ctrl+C: results before it are printed" "${out}" "2\n")
 check("Ctrl+C: standard error" "${err}" "")
 
-# The user's language: LANGUAGE first, then LC_ALL, LC_MESSAGES and LANG (the
-# locale need not be installed). Results, failure texts and exit statuses are
+# The user's language, as the C library reads it: LANGUAGE first (a list,
+# ignored in the C locale), then LC_ALL, LC_MESSAGES and LANG. The locales
+# are compiled for the test into a folder of its own (LOCPATH), so that
+# nothing installed is needed. Results, failure texts and exit statuses are
 # the same in every language; the help, the version's first line and the
 # messages follow it, the licence lines stay English.
 # (No ';' in the arguments: CMake would split them.)
+file(MAKE_DIRECTORY "${WORK_DIR}/locales")
+foreach(locale sk_SK en_US)
+  if(EXISTS "${WORK_DIR}/locales/${locale}.UTF-8/LC_CTYPE")
+    continue()  # compiled by an earlier run
+  endif()
+  execute_process(COMMAND localedef -i ${locale} -f UTF-8
+                          "${WORK_DIR}/locales/${locale}.UTF-8"
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+  if(NOT status STREQUAL "0")
+    message(FATAL_ERROR "localedef ${locale}.UTF-8 failed (${status}): ${out}${err}")
+  endif()
+endforeach()
+set(ENV{LOCPATH} "${WORK_DIR}/locales")
 set(results_args "2+3*4" "1/3" "25!" "0.5*3" "2/3*3" "7.5%2" "1/0" "3*-5" " 1 , 5")
 set(results_input "2+3*4\r\n1/3\n1.5+1.5\npow(2;-2)\nroot(2;)\n")
 execute_process(COMMAND ${CALC_EVAL} ${results_args}
@@ -147,8 +180,11 @@ set(slovak_help "^Použitie: calc-eval \\[VOĽBA\\]\\.\\.\\. \\[--\\] \\[VÝRAZ\
 set(english_help "^Usage: calc-eval \\[OPTION\\]")
 foreach(setting
     "LANG=sk_SK.UTF-8|slovak" "LANG=en_US.UTF-8|english" "LANG=C|english"
-    "LANG=sk_SK.UTF-8;LANGUAGE=en|english" "LANG=C;LC_MESSAGES=sk_SK.UTF-8|slovak"
-    "LANG=en_US.UTF-8;LC_ALL=sk_SK|slovak" "LANG=C;LANGUAGE=de:sk|slovak")
+    "LANG=sk_SK.UTF-8;LANGUAGE=en|english"
+    "LANG=en_US.UTF-8;LC_MESSAGES=sk_SK.UTF-8|slovak"
+    "LANG=en_US.UTF-8;LC_ALL=sk_SK.UTF-8|slovak"
+    "LANG=en_US.UTF-8;LANGUAGE=de:sk|slovak" "LANG=C;LANGUAGE=sk|english"
+    "LANG=sk_SK.UTF-8;LC_ALL=C|english")
   string(REPLACE "|" ";" setting "${setting}")
   list(POP_BACK setting language)
   unset(ENV{LANGUAGE})
@@ -168,11 +204,21 @@ foreach(setting
   endif()
   run("--version under ${setting}" STATUS 0 OUT "${version_text}" ARGS --version)
   if(language STREQUAL "slovak")
+    # One language from the first word to the last.
+    set(slovak_try_help "\nViac informácií vypíše „[^“]*calc-eval --help“\\.\n$")
     run("an unknown option under ${setting}" STATUS 2 OUT ""
-      ERR "\nViac informácií vypíše „[^“]*calc-eval --help“\\.\n$" ARGS --bogus)
+      ERR "^[^\n]*calc-eval: neznáma voľba „--bogus“${slovak_try_help}" ARGS --bogus)
+    run("an unknown short option under ${setting}" STATUS 2 OUT ""
+      ERR "^[^\n]*calc-eval: neplatná voľba -- „x“${slovak_try_help}" ARGS -x)
+    run("an option that takes no argument under ${setting}" STATUS 2 OUT ""
+      ERR "^[^\n]*calc-eval: voľba „--version“ nepripúšťa argument${slovak_try_help}"
+      ARGS --version=1)
     if(EXISTS /dev/full)
       run("a full disk under ${setting}" STATUS 2 ERR "^calc-eval: chyba zápisu\n$"
         TO /dev/full ARGS 1+1)
     endif()
+  else()
+    run("an unknown option under ${setting}" STATUS 2 OUT ""
+      ERR "^[^\n]*calc-eval: unrecognized option '--bogus'${try_help}" ARGS --bogus)
   endif()
 endforeach()

@@ -51,6 +51,7 @@ expected=(
   "usr/share/icons/hicolor/scalable/apps/$id.svg"
   usr/share/man/man1/calculator.1.gz usr/share/man/man1/calc-eval.1.gz
   usr/share/man/sk/man1/calculator.1.gz usr/share/man/sk/man1/calc-eval.1.gz
+  usr/share/locale/sk/LC_MESSAGES/calc-eval.mo
   "usr/share/doc/$package/copyright" "usr/share/doc/$package/changelog.gz"
 )
 for size in 16 24 32 48 64 128 256; do
@@ -90,8 +91,19 @@ bin="$root/usr/bin"
 [ "$("$bin/calc-eval" --version | sed -n 3p)" = \
   "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>." ] ||
   fail "calc-eval --version has no licence line"
-help="$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=sk_SK.UTF-8 "$bin/calc-eval" --help | head -n 1)"
+# calc-eval speaks Slovak from the package's own catalogue (found beside the
+# unpacked program) in a Slovak locale, compiled here so that none need be
+# installed.
+mkdir "$root/locales"
+localedef -i sk_SK -f UTF-8 "$root/locales/sk_SK.UTF-8" ||
+  fail "localedef cannot compile sk_SK.UTF-8"
+slovak() { env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LOCPATH="$root/locales" LANG=sk_SK.UTF-8 "$@"; }
+help="$(slovak "$bin/calc-eval" --help | head -n 1)"
 [[ "$help" == "Použitie: calc-eval "* ]] || fail "calc-eval --help in Slovak: $help"
+refusal="$(slovak "$bin/calc-eval" --bogus 2>&1 || true)"
+[[ "$refusal" == *": neznáma voľba „--bogus“"$'\n'"Viac informácií vypíše „"* ]] ||
+  fail "calc-eval --bogus in Slovak: $refusal"
+! ldd "$bin/calc-eval" | grep -q 'libQt' || fail "calc-eval links Qt: $(ldd "$bin/calc-eval")"
 [ "$("$bin/calc-eval" '2 + 3*4' 'pow(2;10)')" = $'14\n1024' ] ||
   fail "calc-eval evaluates wrongly"
 status=0

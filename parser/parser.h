@@ -10,13 +10,20 @@
 #include <string>
 #include <string_view>
 
+#include "math_lib_operations/thread_caches.h"
+
 class PieceSink;  // the engine's own stages, in pieces.h
 
 // The expression engine: evaluation text in, result text out. It keeps no
 // state between calls and shares none, so any thread may call it, several at
-// once.
+// once. Only the number library's caches stay with the calling thread (see
+// ThreadCaches).
 class Parser {
  public:
+  // Frees the caches the engine keeps per thread when it goes: a thread that
+  // calls the engine and then ends holds one for its whole life.
+  using ThreadCaches = mlo::ThreadCaches;
+
   // How far an evaluation has got: the share of the text already folded,
   // from 0 to 1. The evaluating thread stores it, relaxed; any thread may
   // read it.

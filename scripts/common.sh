@@ -18,7 +18,7 @@ PACKAGES=(
   fonts-roboto qt6-wayland time
   clang-format git librsvg2-bin desktop-file-utils appstream man-db file lintian reuse
   xvfb dbus-daemon at-spi2-core python3-pyatspi
-  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext po4a
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext po4a locales
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng xdotool
 )
 

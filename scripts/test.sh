@@ -5,9 +5,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Installs whatever is missing, builds, and runs every test: the whole
-# project, the Debian package, then the engine and the entry model again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and the evaluation runner
-# under ThreadSanitizer, where any report fails the run.
+# project, the Debian package, then the engine, the entry model and what the
+# window's worker threads leave behind again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the evaluation runner under
+# ThreadSanitizer, where any report fails the run.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 ensure_packages
@@ -18,15 +19,20 @@ QT_QPA_PLATFORM=offscreen ctest --test-dir "$BUILD_DIR" --output-on-failure -j "
 deb="$(package "$BUILD_DIR")"
 "$ROOT_DIR/packaging/check_deb.sh" "$deb"
 
-# Under the sanitizers: the engine, calc-eval and the entry model (the widget
-# tests stay with the normal build).
+# Under the sanitizers: the engine, calc-eval, the entry model and what the
+# window's worker threads leave behind (worker_memory_test: evaluations on
+# the evaluation runner's threads, then LeakSanitizer); the other widget
+# tests stay with the normal build.
 SANITIZE_DIR="${BUILD_DIR}-sanitize"
 cmake -S "$ROOT_DIR" -B "$SANITIZE_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_SANITIZE=ON \
   -DQUORVEL_BUILD_BENCH=OFF >/dev/null
 cmake --build "$SANITIZE_DIR" -j "$JOBS" --target \
-  math_lib_operations_tests parser_tests parser_memory_tests calc-eval calculator_screen_state_tests
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir "$SANITIZE_DIR" --output-on-failure -j "$JOBS" -L 'engine|entry_model'
+  math_lib_operations_tests parser_tests parser_memory_tests calc-eval calculator_screen_state_tests \
+  worker_memory_test
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir "$SANITIZE_DIR" --output-on-failure -j "$JOBS" -L 'engine|entry_model'
+ctest --test-dir "$SANITIZE_DIR" --output-on-failure -R '^widget\.worker_memory_test$'
+unset ASAN_OPTIONS UBSAN_OPTIONS
 
 # Under ThreadSanitizer: the evaluation runner, the one place where the window
 # hands work to other threads, with the engine instrumented too. Qt's own

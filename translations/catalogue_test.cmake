@@ -29,6 +29,9 @@ endfunction()
 
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
+# lupdate's include options, the same for every catalogue.
+set(include_options ${INCLUDE_DIRECTORIES})
+list(TRANSFORM include_options PREPEND "-I")
 foreach(ts ${TS_FILES})
   get_filename_component(name "${ts}" NAME)
   string(REGEX REPLACE "^calculator_(.*)\\.ts$" "\\1" language "${name}")
@@ -39,8 +42,7 @@ foreach(ts ${TS_FILES})
   check("${name}" "${ts}")
 
   configure_file("${ts}" "${WORK_DIR}/${name}" COPYONLY)
-  list(TRANSFORM INCLUDE_DIRECTORIES PREPEND "-I")
-  execute_process(COMMAND "${LUPDATE}" ${LUPDATE_OPTIONS} ${INCLUDE_DIRECTORIES} ${SOURCES}
+  execute_process(COMMAND "${LUPDATE}" ${LUPDATE_OPTIONS} ${include_options} ${SOURCES}
                           -ts "${WORK_DIR}/${name}"
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
   if(NOT status STREQUAL "0")

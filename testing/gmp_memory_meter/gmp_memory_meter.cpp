@@ -7,15 +7,17 @@
 #include <gmp.h>
 
 #include <algorithm>
+#include <atomic>
 
 namespace gmp_memory_meter {
 namespace {
 
-// GMP's hooks are process-wide, so the counts are too.
+// GMP's hooks are process-wide, so the counts are too; any thread may
+// allocate (the window's evaluations run on worker threads).
 struct Counts {
-  std::size_t current = 0;
-  std::size_t peak = 0;
-  std::size_t total = 0;
+  std::atomic<std::size_t> current = 0;
+  std::atomic<std::size_t> peak = 0;
+  std::atomic<std::size_t> total = 0;
   void* (*allocate)(std::size_t) = nullptr;
   void* (*reallocate)(void*, std::size_t, std::size_t) = nullptr;
   void (*release)(void*, std::size_t) = nullptr;
@@ -28,9 +30,11 @@ Counts& counts() {
 
 void grow(std::size_t bytes) {
   Counts& c = counts();
-  c.current += bytes;
+  const std::size_t now = c.current += bytes;
   c.total += bytes;
-  c.peak = std::max(c.peak, c.current);
+  std::size_t peak = c.peak;
+  while (now > peak && !c.peak.compare_exchange_weak(peak, now)) {
+  }
 }
 
 void* meteredAllocate(std::size_t bytes) {
@@ -63,6 +67,6 @@ void install() {
 std::size_t current() { return counts().current; }
 std::size_t peak() { return counts().peak; }
 std::size_t allocatedTotal() { return counts().total; }
-void resetPeak() { counts().peak = counts().current; }
+void resetPeak() { counts().peak = counts().current.load(); }
 
 }  // namespace gmp_memory_meter

@@ -6,10 +6,10 @@
 
 #include <cstddef>
 
-// Counts the memory GMP (and MPFR, which allocates through GMP) holds, for
-// test and benchmark programs only: install() replaces GMP's allocation
-// functions for the whole process, so it is called once at the start of
-// main, before any number exists.
+// Counts the memory GMP (and MPFR, which allocates through GMP) holds on
+// every thread, for test and benchmark programs only: install() replaces
+// GMP's allocation functions for the whole process, so it is called once at
+// the start of main, before any number exists.
 namespace gmp_memory_meter {
 
 void install();

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "calculator_screen/evaluation/cancellable_evaluation.h"
+#include "parser/parser.h"
 
 EvaluationRunner::EvaluationRunner(QObject* parent)
     : EvaluationRunner(&evaluateCancellable, parent) {}
@@ -37,6 +38,8 @@ void EvaluationRunner::start(const QString& text) {
   Worker& worker = workers_.emplace_back(Worker{id, outcome, {}});
   worker.thread = std::jthread(
       [this, id, outcome, text, evaluate = evaluate_](std::stop_token stop) {
+        // The engine's caches for this thread go with it, cancelled or not.
+        const Parser::ThreadCaches engineCaches;
         const std::optional<std::string> result =
             evaluate(text.toStdString(), stop, outcome->share);
         {
