@@ -53,15 +53,8 @@ void DisplayPanel::paintEvent(QPaintEvent*) {
   painter.fillPath(shape, colour);
   painter.setPen(QPen(colour, kBorderWidth));
   painter.drawPath(shape);
-  if (displayField_ && displayField_->hasFocus()) {
-    const qreal ringInset = screen_style::focusRingWidth / 2.0;
-    painter.setPen(QPen(QColor::fromRgba(colours::focusRing),
-                        screen_style::focusRingWidth));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(
-        QRectF(rect()).adjusted(ringInset, ringInset, -ringInset, -ringInset),
-        kCornerRadius, kCornerRadius);
-  }
+  if (displayField_ && displayField_->hasFocus())
+    screen_style::paintFocusRing(painter, QRectF(rect()), kCornerRadius);
 }
 
 bool DisplayPanel::eventFilter(QObject* watched, QEvent* event) {

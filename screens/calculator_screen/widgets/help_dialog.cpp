@@ -64,14 +64,7 @@ class CancelButton : public QPushButton {
     QPushButton::paintEvent(event);
     if (!hasFocus()) return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor::fromRgba(colours::focusRing),
-                        screen_style::focusRingWidth));
-    painter.setBrush(Qt::NoBrush);
-    const qreal inset = screen_style::focusRingWidth / 2.0;
-    painter.drawRoundedRect(
-        QRectF(rect()).adjusted(inset, inset, -inset, -inset),
-        screen_style::focusRingRadius, screen_style::focusRingRadius);
+    screen_style::paintFocusRing(painter, QRectF(rect()));
   }
 };
 

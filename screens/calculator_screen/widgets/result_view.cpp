@@ -255,14 +255,7 @@ void ResultView::paintEvent(QPaintEvent* event) {
   }
   if (hasFocus()) {
     painter.setClipping(false);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor::fromRgba(colours::focusRing),
-                        screen_style::focusRingWidth));
-    painter.setBrush(Qt::NoBrush);
-    const qreal inset = screen_style::focusRingWidth / 2.0;
-    painter.drawRoundedRect(
-        QRectF(viewport()->rect()).adjusted(inset, inset, -inset, -inset),
-        screen_style::focusRingRadius, screen_style::focusRingRadius);
+    screen_style::paintFocusRing(painter, QRectF(viewport()->rect()));
   }
 }
 
