@@ -132,6 +132,16 @@ def as_heard(heard, words):
              ("" if h.unchanged else f" from {h.sent!r}") for h in holding])
 
 
+def told(d, steps, step, key, message, what):
+    """A key whose notification Orca speaks and the synthesizer gets as
+    sent, no sign named or dropped."""
+    mark = d.press(key)
+    ok, said = d.wait_for_speech(mark, message, timeout=5, quiet=quiet(step))
+    ok_heard, messages = as_heard(d.heard_since(mark), message)
+    steps.check(step, f"{what}: {message!r}, heard as sent", ok and ok_heard,
+                {"Orca": said, "heard": messages})
+
+
 def run(d, steps, words):
     mark = d.mark()
     d.start_calculator()
@@ -189,22 +199,10 @@ def run(d, steps, words):
                 'where am I (KP_Enter) on the display includes "43"', ok,
                 said)
 
-    mark = d.press("ctrl+c")
-    ok, said = d.wait_for_speech(mark, words["copied"], timeout=4,
-                                  quiet=quiet("copy_confirmed"))
-    ok_heard, messages = as_heard(d.heard_since(mark), words["copied"])
-    steps.check("copy_confirmed",
-                f"Ctrl+C is confirmed with {words['copied']!r}, heard as "
-                "sent", ok and ok_heard, {"Orca": said, "heard": messages})
-
-    mark = d.press("Up")
-    ok, said = d.wait_for_speech(mark, words["recalled"], timeout=5,
-                                  quiet=quiet("recall_heard"))
-    ok_heard, messages = as_heard(d.heard_since(mark), words["recalled"])
-    steps.check("recall_heard",
-                f"Up recalls the first expression: {words['recalled']!r}, "
-                "heard as sent", ok and ok_heard,
-                {"Orca": said, "heard": messages})
+    told(d, steps, "copy_confirmed", "ctrl+c", words["copied"],
+         "Ctrl+C is confirmed")
+    told(d, steps, "recall_heard", "Up", words["recalled"],
+         "Up recalls the first expression")
 
     entry_mode(d, steps, words)
     spoken_form(d, steps, words)
