@@ -1,11 +1,12 @@
 # SPDX-FileCopyrightText: 2026 The Quorvel Calculator developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# calc-eval's catalogues are complete and current: msgfmt --check finds no
-# fault (the printf formats of each translation agree with the English) and
-# nothing untranslated or fuzzy, and every message xgettext finds in today's
+# calc-eval's catalogues are current: every message xgettext finds in today's
 # source has its translation (run the update_po target, then translate).
-# Called with -DMSGFMT -DXGETTEXT -DMSGCMP -DSOURCE -DPO_FILES -DWORK_DIR.
+# That each is complete, and that msgfmt --check finds no fault in it (the
+# printf formats of each translation agree with the English), is checked
+# with every other .po file by packaging/translated_files_test.cmake.
+# Called with -DXGETTEXT -DMSGCMP -DSOURCE -DPO_FILES -DWORK_DIR.
 
 list(LENGTH PO_FILES count)
 if(count EQUAL 0)
@@ -26,11 +27,6 @@ if(count LESS 5)
   message(SEND_ERROR "xgettext finds ${count} messages in ${SOURCE}")
 endif()
 foreach(po ${PO_FILES})
-  execute_process(COMMAND ${MSGFMT} --check --statistics -o /dev/null ${po}
-    ERROR_VARIABLE statistics RESULT_VARIABLE status)
-  if(NOT status STREQUAL "0" OR statistics MATCHES "fuzzy|untranslated")
-    message(SEND_ERROR "${po} is not complete: ${statistics}")
-  endif()
   execute_process(COMMAND ${MSGCMP} ${po} "${WORK_DIR}/calc-eval.pot"
     ERROR_VARIABLE err RESULT_VARIABLE status)
   if(NOT status STREQUAL "0")
