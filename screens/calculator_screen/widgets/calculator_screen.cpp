@@ -302,39 +302,37 @@ void CalculatorScreen::showEvent(QShowEvent* event) {
 }
 
 bool CalculatorScreen::eventFilter(QObject* watched, QEvent* event) {
-  // Tab or Shift+Tab in a window where nothing has the focus enters the
-  // display field, the way a keyboard user enters any window. Once something
-  // has the focus, the keys go to it.
-  if (watched == tabWatched_ && event->type() == QEvent::KeyPress) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
-        tabWatched_->focusWidget() == nullptr && display_->isEnabled()) {
-      display_->setFocus(Qt::TabFocusReason);
-      return true;
-    }
-    if (recallsWithoutFocus(*key)) return keyPressed(*key);
-    // Nothing takes typing until the display has had the focus; a character
-    // typed before that enters nothing, and the bell says so.
-    if (tabWatched_->focusWidget() == nullptr &&
-        CalculatorInputFormatter::typesCharacter(key->modifiers(),
-                                                 key->text())) {
-      emit refusedInput();
-      return true;
-    }
-  }
+  // Once something has the focus, the keys go to it.
+  if (watched == tabWatched_ && event->type() == QEvent::KeyPress &&
+      tabWatched_->focusWidget() == nullptr &&
+      keyWithoutFocus(*static_cast<QKeyEvent*>(event)))
+    return true;
   return QWidget::eventFilter(watched, event);
 }
 
-bool CalculatorScreen::recallsWithoutFocus(const QKeyEvent& key) const {
+bool CalculatorScreen::keyWithoutFocus(const QKeyEvent& key) {
+  // Tab or Shift+Tab enters the display field, the way a keyboard user
+  // enters any window.
+  if ((key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) &&
+      display_->isEnabled()) {
+    display_->setFocus(Qt::TabFocusReason);
+    return true;
+  }
   // Up and Down recall expressions wherever the focus is, also when nothing
-  // has it; every other key then still enters nothing, by design. The help
-  // keeps its keys.
+  // has it. The help keeps its keys.
   const Command command =
       CalculatorInputFormatter::forKey(key.key(), key.modifiers(), key.text())
           .command;
-  return (command == Command::Older || command == Command::Newer) &&
-         tabWatched_->focusWidget() == nullptr &&
-         !(helpBarrier_ != nullptr && helpBarrier_->isOpen());
+  if ((command == Command::Older || command == Command::Newer) &&
+      !(helpBarrier_ != nullptr && helpBarrier_->isOpen()))
+    return keyPressed(key);
+  // Nothing takes typing until the display has had the focus; a character
+  // typed before that enters nothing, and the bell says so.
+  if (CalculatorInputFormatter::typesCharacter(key.modifiers(), key.text())) {
+    emit refusedInput();
+    return true;
+  }
+  return false;
 }
 
 void CalculatorScreen::scrollDisplayToEnd() { scrollPending_ = true; }

@@ -74,8 +74,10 @@ class CalculatorScreen : public QWidget, private DisplayHooks {
   bool keyPressed(const QKeyEvent& event);
   bool applyKey(const QKeyEvent& event, const ButtonKey* button);
   void showHelp();
-  // A key of the window with nothing focused that recalls an expression.
-  bool recallsWithoutFocus(const QKeyEvent& key) const;
+  // A key of the window while nothing has the focus: Tab enters the
+  // display, Up and Down recall, a typed character rings the bell; true when
+  // it was taken.
+  bool keyWithoutFocus(const QKeyEvent& key);
   // Ctrl+C with nothing selected in the display (or with the focus
   // elsewhere): the result line's selection, or else its whole text; a
   // screen reader hears "Copied".
