@@ -15,10 +15,10 @@
 
 #include <vector>
 
+#include "calculator_screen/speech/announcer.h"
+#include "calculator_screen/speech/display_speech.h"
 #include "calculator_screen/widgets/calculator_screen.h"
 #include "calculator_screen/widgets/display_field.h"
-#include "calculator_screen/widgets/display_speech.h"
-#include "calculator_screen/widgets/result_announcer.h"
 #include "calculator_screen/widgets/result_view.h"
 #include "main/tests/test_window.h"
 
@@ -257,7 +257,7 @@ void AccessibilityEventsTest::hugeChangeIsBounded() {
 void AccessibilityEventsTest::resultIsAnnounced() {
   TestWindow calc;
   EventRecorder recorder;
-  QObject* announcer = calc.screen().findChild<ResultAnnouncer*>();
+  QObject* announcer = calc.screen().findChild<Announcer*>();
   QAccessibleInterface* access =
       QAccessible::queryAccessibleInterface(announcer);
   QCOMPARE(access->role(), QAccessible::Notification);
@@ -294,7 +294,7 @@ void AccessibilityEventsTest::resultIsAnnounced() {
 void AccessibilityEventsTest::modeChangesAndCopyAreAnnounced() {
   TestWindow calc;
   EventRecorder recorder;
-  QObject* announcer = calc.screen().findChild<ResultAnnouncer*>();
+  QObject* announcer = calc.screen().findChild<Announcer*>();
   calc.key(Qt::Key_Tab);
   calc.type("2^");
   QCOMPARE(recorder.appearances(announcer), QStringList{"exponent entry"});
@@ -318,7 +318,7 @@ void AccessibilityEventsTest::modeChangesAndCopyAreAnnounced() {
 // end reached once however often it is pressed.
 void AccessibilityEventsTest::recallIsAnnounced() {
   TestWindow calc;
-  QObject* announcer = calc.screen().findChild<ResultAnnouncer*>();
+  QObject* announcer = calc.screen().findChild<Announcer*>();
   calc.key(Qt::Key_Tab);
   calc.type("2^10^");
   calc.key(Qt::Key_Return);

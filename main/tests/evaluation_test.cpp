@@ -28,13 +28,13 @@
 #include <memory>
 #include <thread>
 
-#include "calculator_screen/widgets/busy_indication.h"
+#include "calculator_screen/evaluation_flow/busy_indication.h"
+#include "calculator_screen/evaluation_flow/screen_evaluation.h"
 #include "calculator_screen/widgets/calculator_screen.h"
 #include "calculator_screen/widgets/display_field.h"
 #include "calculator_screen/widgets/help_dialog.h"
 #include "calculator_screen/widgets/progress_line.h"
 #include "calculator_screen/widgets/result_view.h"
-#include "calculator_screen/widgets/screen_evaluation.h"
 #include "main/my_app.h"
 #include "parser/parser.h"
 #include "test_window.h"

@@ -17,11 +17,11 @@
 
 #include <memory>
 
+#include "calculator_screen/speech/announcer.h"
+#include "calculator_screen/speech/display_speech.h"
 #include "calculator_screen/widgets/calculator_screen.h"
 #include "calculator_screen/widgets/display_field.h"
-#include "calculator_screen/widgets/display_speech.h"
 #include "calculator_screen/widgets/help_dialog.h"
-#include "calculator_screen/widgets/result_announcer.h"
 #include "calculator_screen/widgets/result_view.h"
 #include "main/my_app.h"
 #include "main/tests/test_window.h"
@@ -50,7 +50,7 @@ QStringList contextMenuOf(const TestWindow& calc, QWidget* widget) {
 }
 
 QString announced(const TestWindow& calc) {
-  return accessibleText(calc.screen().findChild<ResultAnnouncer*>(),
+  return accessibleText(calc.screen().findChild<Announcer*>(),
                         QAccessible::Name);
 }
 

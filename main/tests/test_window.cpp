@@ -7,10 +7,10 @@
 #include <QTest>
 #include <QWindow>
 
+#include "calculator_screen/evaluation_flow/screen_evaluation.h"
 #include "calculator_screen/widgets/calculator_screen.h"
 #include "calculator_screen/widgets/display_field.h"
 #include "calculator_screen/widgets/result_view.h"
-#include "calculator_screen/widgets/screen_evaluation.h"
 #include "main/my_app.h"
 
 bool isSpokenAsWords(const QString& text) {

@@ -12,8 +12,8 @@
 
 #include <memory>
 
+#include "reusable_widgets/calculator_button.h"
 #include "reusable_widgets/image_button.h"
-#include "reusable_widgets/reusable_widgets.h"
 
 namespace {
 

@@ -16,23 +16,23 @@
 #include <memory>
 #include <type_traits>
 
+#include "calculator_screen/evaluation_flow/screen_evaluation.h"
 #include "calculator_screen/model/calculator_input_formatter.h"
-#include "calculator_screen/widgets/accessible_text.h"
+#include "calculator_screen/speech/accessible_text.h"
+#include "calculator_screen/speech/announcer.h"
+#include "calculator_screen/speech/screen_narrator.h"
 #include "calculator_screen/widgets/button_table.h"
 #include "calculator_screen/widgets/display_field.h"
 #include "calculator_screen/widgets/display_panel.h"
 #include "calculator_screen/widgets/help_dialog.h"
 #include "calculator_screen/widgets/keyboard_tour.h"
-#include "calculator_screen/widgets/narrator.h"
 #include "calculator_screen/widgets/progress_line.h"
-#include "calculator_screen/widgets/result_announcer.h"
 #include "calculator_screen/widgets/result_view.h"
-#include "calculator_screen/widgets/screen_evaluation.h"
 #include "calculator_screen/widgets/screen_style.h"
+#include "reusable_widgets/calculator_button.h"
 #include "reusable_widgets/colours.h"
 #include "reusable_widgets/image_button.h"
 #include "reusable_widgets/modal_barrier.h"
-#include "reusable_widgets/reusable_widgets.h"
 
 namespace {
 
@@ -147,7 +147,7 @@ QWidget* CalculatorScreen::buildContent() {
       [this] { gate_.pass(Command::None, [this] { copyResultText(); }); });
 
   auto* panel = new DisplayPanel(info, display_, result_, content);
-  announcer_ = new ResultAnnouncer(panel);
+  announcer_ = new Announcer(panel);
 
   auto* divider = new QWidget(content);
   divider->setObjectName(QStringLiteral("divider"));

@@ -11,13 +11,13 @@
 #include <memory>
 #include <vector>
 
+#include "calculator_screen/evaluation_flow/input_gate.h"
 #include "calculator_screen/model/calculator_screen_state.h"
-#include "calculator_screen/widgets/input_gate.h"
 
 class DisplayField;
 class ResultView;
 class ModalBarrier;
-class ResultAnnouncer;
+class Announcer;
 class ScreenNarrator;
 class KeyboardTour;
 class ProgressLine;
@@ -98,7 +98,7 @@ class CalculatorScreen : public QWidget, private DisplayHooks {
 
   DisplayField* display_ = nullptr;
   ResultView* result_ = nullptr;
-  ResultAnnouncer* announcer_ = nullptr;
+  Announcer* announcer_ = nullptr;
   QWidget* content_ = nullptr;
   ModalBarrier* helpBarrier_ = nullptr;     // made on the first opening
   ProgressLine* progress_ = nullptr;        // over the divider

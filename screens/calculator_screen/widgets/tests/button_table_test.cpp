@@ -13,11 +13,11 @@
 #include <sstream>
 #include <string>
 
+#include "calculator_screen/evaluation_flow/screen_evaluation.h"
 #include "calculator_screen/widgets/button_table.h"
 #include "calculator_screen/widgets/calculator_screen.h"
 #include "calculator_screen/widgets/display_field.h"
 #include "calculator_screen/widgets/result_view.h"
-#include "calculator_screen/widgets/screen_evaluation.h"
 #include "reusable_widgets/image_button.h"
 #include "reusable_widgets/modal_barrier.h"
 

@@ -12,7 +12,7 @@
 
 class CalculatorScreenState;
 class DisplayField;
-class ResultAnnouncer;
+class Announcer;
 
 // What the screen tells a screen reader, and when. After each refresh: a
 // new result is announced ("Result 14", "No result" when C empties it), so
@@ -21,12 +21,12 @@ class ResultAnnouncer;
 // and the
 // display's description is kept current (its entry mode, its spoken form and
 // the result, which "where am I" reads). On request: "Copied". The words go
-// out through the ResultAnnouncer; the texts are the calculator screen's.
+// out through the Announcer; the texts are the calculator screen's.
 class ScreenNarrator {
  public:
   // `display`'s current description is the base that the entry mode, the
   // spoken expression and the result are added to.
-  ScreenNarrator(DisplayField& display, ResultAnnouncer& announcer);
+  ScreenNarrator(DisplayField& display, Announcer& announcer);
 
   // The screen shows the model's texts again; `newResult` when it has just
   // set a result (even one that reads as before, or an empty one after C);
@@ -42,7 +42,7 @@ class ScreenNarrator {
   QString describeDisplay(const CalculatorScreenState& state);
 
   DisplayField& display_;
-  ResultAnnouncer& announcer_;
+  Announcer& announcer_;
   QString displayBaseDescription_;
   EntryMode shownMode_ = EntryMode::Plain;
 };

@@ -2,16 +2,16 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "calculator_screen/widgets/accessible_text.h"
+#include "calculator_screen/speech/accessible_text.h"
 
 #include <QAccessibleWidget>
 #include <QLocale>
 
 #include <algorithm>
 
+#include "calculator_screen/speech/announcer.h"
 #include "calculator_screen/widgets/display_field.h"
 #include "calculator_screen/widgets/help_dialog.h"
-#include "calculator_screen/widgets/result_announcer.h"
 #include "calculator_screen/widgets/result_view.h"
 
 namespace {
@@ -207,8 +207,8 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object) {
     return new TextAccess<ResultView>(static_cast<ResultView*>(object),
                                       QAccessible::StaticText,
                                       Typing::ReadOnly);
-  if (className == QLatin1String("ResultAnnouncer"))
-    return new QAccessibleWidget(static_cast<ResultAnnouncer*>(object),
+  if (className == QLatin1String("Announcer"))
+    return new QAccessibleWidget(static_cast<Announcer*>(object),
                                  QAccessible::Notification);
   if (className == QLatin1String("HelpText"))
     return new HelpTextAccess(static_cast<HelpText*>(object));

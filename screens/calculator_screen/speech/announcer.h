@@ -12,11 +12,11 @@
 // result, whenever there is a new one. Screen readers speak a notification
 // that appears wherever the focus is; the result line itself is only read
 // on request.
-class ResultAnnouncer : public QWidget {
+class Announcer : public QWidget {
   Q_OBJECT
 
  public:
-  explicit ResultAnnouncer(QWidget* parent = nullptr);
+  explicit Announcer(QWidget* parent = nullptr);
 
   // Shows `text` to assistive technology as a new notification.
   void announce(const QString& text);

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "calculator_screen/evaluation/evaluation_runner.h"
-#include "calculator_screen/widgets/busy_indication.h"
+#include "calculator_screen/evaluation_flow/busy_indication.h"
 
 class CalculatorScreenState;
 class InputGate;

@@ -8,7 +8,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "calculator_screen/widgets/display_speech.h"
+#include "calculator_screen/speech/display_speech.h"
 #include "translations/locale_translations.h"
 
 Q_DECLARE_METATYPE(EntryMode)

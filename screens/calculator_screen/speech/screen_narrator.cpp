@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel Calculator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "calculator_screen/widgets/narrator.h"
+#include "calculator_screen/speech/screen_narrator.h"
 
 #include <QCoreApplication>
 
 #include "calculator_screen/model/calculator_screen_state.h"
+#include "calculator_screen/speech/announcer.h"
+#include "calculator_screen/speech/display_speech.h"
+#include "calculator_screen/speech/recall_speech.h"
 #include "calculator_screen/widgets/display_field.h"
-#include "calculator_screen/widgets/display_speech.h"
-#include "calculator_screen/widgets/recall_speech.h"
-#include "calculator_screen/widgets/result_announcer.h"
 
 // The words keep the calculator screen's translation context, where the
 // catalogues have them.
@@ -39,8 +39,7 @@ QString resultAnnouncement(const QString& result) {
 
 }  // namespace
 
-ScreenNarrator::ScreenNarrator(DisplayField& display,
-                               ResultAnnouncer& announcer)
+ScreenNarrator::ScreenNarrator(DisplayField& display, Announcer& announcer)
     : display_(display),
       announcer_(announcer),
       displayBaseDescription_(display.accessibleDescription()) {}

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "reusable_widgets/reusable_widgets.h"
+#include "reusable_widgets/calculator_button.h"
 
 #include <QHBoxLayout>
 #include <QtMath>

@@ -2,16 +2,16 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "calculator_screen/widgets/result_announcer.h"
+#include "calculator_screen/speech/announcer.h"
 
-ResultAnnouncer::ResultAnnouncer(QWidget* parent) : QWidget(parent) {
+Announcer::Announcer(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setGeometry(0, 0, 0, 0);
   hide();
 }
 
-void ResultAnnouncer::announce(const QString& text) {
+void Announcer::announce(const QString& text) {
   hide();
   setAccessibleName(text);
   show();  // assistive technology hears the notification appear

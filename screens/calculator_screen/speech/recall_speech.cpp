@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel Calculator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "calculator_screen/widgets/recall_speech.h"
+#include "calculator_screen/speech/recall_speech.h"
 
 #include <QCoreApplication>
 
-#include "calculator_screen/widgets/display_speech.h"
+#include "calculator_screen/speech/display_speech.h"
 
 namespace recall_speech {
 

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel Calculator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "calculator_screen/widgets/screen_evaluation.h"
+#include "calculator_screen/evaluation_flow/screen_evaluation.h"
 
 #include <utility>
 
+#include "calculator_screen/evaluation_flow/input_gate.h"
 #include "calculator_screen/model/calculator_screen_state.h"
-#include "calculator_screen/widgets/input_gate.h"
 
 ScreenEvaluation::ScreenEvaluation(CalculatorScreenState& state,
                                    ProgressLine& progress, InputGate& gate,

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel Calculator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "calculator_screen/widgets/busy_indication.h"
+#include "calculator_screen/evaluation_flow/busy_indication.h"
 
 #include <QCursor>
 #include <QGuiApplication>
