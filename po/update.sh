@@ -12,11 +12,27 @@
 # templates there (calc-eval.pot, files.pot, man/man.pot), from which msginit
 # starts a new language, and takes the po4a configuration the build writes
 # for the man pages (man/po4a.cfg).
+#
+# A catalogue whose only change would be a date in its header (the
+# templates' POT-Creation-Date is the time they were extracted) is left as
+# it was, file and time stamp alike: run with nothing changed, the script
+# changes no file. The packaging test update_po_changes_nothing holds it to
+# that.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 work="$(cd "$1" && pwd)"
+
+shopt -s nullglob
+catalogues=(po/*.po po/calc-eval/*.po po/man/*.po)
+shopt -u nullglob
+saved="$(mktemp -d)"
+trap 'rm -rf "$saved"' EXIT
+for po in "${catalogues[@]}"; do
+  mkdir -p "$saved/$(dirname "$po")"
+  cp -p "$po" "$saved/$po"
+done
 
 # calc-eval's messages, with the comments for translators above them.
 xgettext --from-code=UTF-8 --no-location --package-name=quorvel-calculator \
@@ -45,3 +61,12 @@ for po in po/*.po; do
   msgmerge --quiet --update --backup=none --no-location "$po" "$work/files.pot"
 done
 po4a --no-translations --msgmerge-opt=--no-location "$work/man/po4a.cfg"
+
+# A catalogue that differs from its saved copy only in the header's dates
+# gets the copy back.
+without_dates() { grep -v -E '^"(POT-Creation-Date|PO-Revision-Date): ' "$1"; }
+for po in "${catalogues[@]}"; do
+  if cmp -s <(without_dates "$saved/$po") <(without_dates "$po"); then
+    mv -f "$saved/$po" "$po"
+  fi
+done
