@@ -36,7 +36,12 @@ function(quorvel_expose_headers target include_name)
   file(MAKE_DIRECTORY "${link_parent}")
   file(CREATE_LINK "${CMAKE_CURRENT_SOURCE_DIR}" "${root}/${include_name}"
        SYMBOLIC)
-  target_include_directories(${target} PUBLIC "${root}")
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories(${target} INTERFACE "${root}")
+  else()
+    target_include_directories(${target} PUBLIC "${root}")
+  endif()
 endfunction()
 
 function(quorvel_gtest_suite executable)

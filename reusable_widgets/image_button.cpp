@@ -8,11 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "reusable_widgets/colours.h"
-
-namespace {
-constexpr qreal kFocusRingWidth = 2;
-}  // namespace
+#include "reusable_widgets/focus_ring.h"
 
 ImageButton::ImageButton(const QString& imagePath, const Look& look,
                          QWidget* parent)
@@ -57,12 +53,6 @@ void ImageButton::paintEvent(QPaintEvent*) {
   }
   const QRectF target = imageRect();
   if (!target.isEmpty()) renderer_.render(&painter, target);
-  if (hasFocus()) {
-    painter.setPen(QPen(QColor::fromRgba(colours::focusRing), kFocusRingWidth));
-    painter.setBrush(Qt::NoBrush);
-    const qreal inset = kFocusRingWidth / 2;
-    painter.drawRoundedRect(
-        QRectF(rect()).adjusted(inset, inset, -inset, -inset),
-        look_.cornerRadius, look_.cornerRadius);
-  }
+  if (hasFocus())
+    focus_ring::paint(painter, QRectF(rect()), look_.cornerRadius);
 }

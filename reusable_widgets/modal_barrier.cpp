@@ -5,13 +5,13 @@
 #include "reusable_widgets/modal_barrier.h"
 
 #include <QKeyEvent>
-#include <QList>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
 
 #include "reusable_widgets/colours.h"
+#include "typed_keys/typed_keys.h"
 
 namespace {
 constexpr int kInsetX = 40;
@@ -93,11 +93,7 @@ void ModalBarrier::keyPressEvent(QKeyEvent* event) {
     return;
   }
   // Nothing passes to the covered screen; a typed character is refused.
-  const bool shortcut =
-      event->modifiers() &
-      (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-  const QList<uint> typed = event->text().toUcs4();
-  if (!shortcut && typed.size() == 1 && QChar::isPrint(char32_t(typed.front())))
+  if (typed_keys::typesCharacter(event->modifiers(), event->text()))
     emit inputRefused();
   event->accept();
 }

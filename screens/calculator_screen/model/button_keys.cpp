@@ -3,10 +3,12 @@
 
 #include "calculator_screen/model/button_keys.h"
 
+#include "typed_keys/typed_keys.h"
+
 const ButtonKey* buttonForKeyCode(ButtonKey::Match match, int key,
                                   Qt::KeyboardModifiers modifiers) {
   if (match == ButtonKey::Match::PlainKeyCode &&
-      (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+      typed_keys::makesShortcut(modifiers))
     return nullptr;
   for (const ButtonKey& button : kButtonKeys)
     if (button.match == match && button.key == key) return &button;

@@ -7,6 +7,7 @@
 #include <QList>
 
 #include "parser/notation.h"
+#include "typed_keys/typed_keys.h"
 
 namespace {
 
@@ -41,10 +42,9 @@ Action CalculatorInputFormatter::forKey(int key,
     case Qt::Key_Right:
       // Shift+Right extends a selection in the field; only the plain arrow
       // (also the keypad's) moves the entry on.
-      if (modifiers & (Qt::ShiftModifier | Qt::ControlModifier |
-                       Qt::AltModifier | Qt::MetaModifier)) {
+      if ((modifiers & Qt::ShiftModifier) ||
+          typed_keys::makesShortcut(modifiers))
         return {};
-      }
       return {Command::Close, {}};
     case Qt::Key_Up:
     case Qt::Key_Down:
@@ -60,26 +60,15 @@ Action CalculatorInputFormatter::forKey(int key,
     return {Command::Symbol, QChar(u'.')};
   }
   // Shortcuts (Ctrl+C and the like) are the field's, not symbols.
-  if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
-    return {};
-  }
+  if (typed_keys::makesShortcut(modifiers)) return {};
   if (text.size() != 1) return {};
   return forCharacter(text.front(), comma);
 }
 
 bool CalculatorInputFormatter::typesRefusedCharacter(
     int key, Qt::KeyboardModifiers modifiers, const QString& text) {
-  return typesCharacter(modifiers, text) &&
+  return typed_keys::typesCharacter(modifiers, text) &&
          !buttonForKeyCode(ButtonKey::Match::PlainKeyCode, key, modifiers);
-}
-
-bool CalculatorInputFormatter::typesCharacter(Qt::KeyboardModifiers modifiers,
-                                              const QString& text) {
-  if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-    return false;
-  // One character, a letter outside the basic plane included.
-  const QList<uint> characters = text.toUcs4();
-  return characters.size() == 1 && QChar::isPrint(char32_t(characters.front()));
 }
 
 std::optional<QString> CalculatorInputFormatter::pastedCharacters(

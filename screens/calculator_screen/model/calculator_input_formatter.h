@@ -51,9 +51,6 @@ class CalculatorInputFormatter {
   // printable (arrows, Tab, F-keys) are not.
   static bool typesRefusedCharacter(int key, Qt::KeyboardModifiers modifiers,
                                     const QString& text);
-  // Whether a key press typed one visible character (no shortcut).
-  static bool typesCharacter(Qt::KeyboardModifiers modifiers,
-                             const QString& text);
 
   // The characters a paste enters, in order, when every character of `text`
   // can be typed (white space is skipped, a decimal comma becomes "."); nothing

@@ -33,6 +33,7 @@
 #include "reusable_widgets/colours.h"
 #include "reusable_widgets/image_button.h"
 #include "reusable_widgets/modal_barrier.h"
+#include "typed_keys/typed_keys.h"
 
 namespace {
 
@@ -313,11 +314,7 @@ bool CalculatorScreen::eventFilter(QObject* watched, QEvent* event) {
 bool CalculatorScreen::keyWithoutFocus(const QKeyEvent& key) {
   // Tab or Shift+Tab enters the display field, the way a keyboard user
   // enters any window.
-  if ((key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) &&
-      display_->isEnabled()) {
-    display_->setFocus(Qt::TabFocusReason);
-    return true;
-  }
+  if (tour_->enterWindow(key)) return true;
   // Up and Down recall expressions wherever the focus is, also when nothing
   // has it. The help keeps its keys.
   const Command command =
@@ -328,7 +325,7 @@ bool CalculatorScreen::keyWithoutFocus(const QKeyEvent& key) {
     return keyPressed(key);
   // Nothing takes typing until the display has had the focus; a character
   // typed before that enters nothing, and the bell says so.
-  if (CalculatorInputFormatter::typesCharacter(key.modifiers(), key.text())) {
+  if (typed_keys::typesCharacter(key.modifiers(), key.text())) {
     emit refusedInput();
     return true;
   }

@@ -145,22 +145,6 @@ void DisplayField::paintEvent(QPaintEvent*) {
                    text().mid(first, last - first));
 }
 
-bool DisplayField::event(QEvent* event) {
-  // Tab is offered to the owner like any other key; when it means nothing
-  // there, it moves the focus on.
-  if (event->type() == QEvent::KeyPress) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
-      if (!(input_.key && input_.key(*key)))
-        focusNextPrevChild(key->key() == Qt::Key_Tab &&
-                           !(key->modifiers() & Qt::ShiftModifier));
-      key->accept();
-      return true;
-    }
-  }
-  return QWidget::event(event);
-}
-
 void DisplayField::keyPressEvent(QKeyEvent* event) {
   if (input_.key && input_.key(*event)) {
     event->accept();

@@ -12,6 +12,7 @@
 
 #include "calculator_screen/widgets/screen_style.h"
 #include "reusable_widgets/colours.h"
+#include "reusable_widgets/focus_ring.h"
 
 namespace {
 constexpr qreal kCornerRadius = 12;
@@ -54,7 +55,7 @@ void DisplayPanel::paintEvent(QPaintEvent*) {
   painter.setPen(QPen(colour, kBorderWidth));
   painter.drawPath(shape);
   if (displayField_ && displayField_->hasFocus())
-    screen_style::paintFocusRing(painter, QRectF(rect()), kCornerRadius);
+    focus_ring::paint(painter, QRectF(rect()), kCornerRadius);
 }
 
 bool DisplayPanel::eventFilter(QObject* watched, QEvent* event) {

@@ -17,6 +17,7 @@
 
 #include "calculator_screen/widgets/screen_style.h"
 #include "reusable_widgets/colours.h"
+#include "reusable_widgets/focus_ring.h"
 
 namespace {
 constexpr int kPadding = 24;
@@ -64,7 +65,7 @@ class CancelButton : public QPushButton {
     QPushButton::paintEvent(event);
     if (!hasFocus()) return;
     QPainter painter(this);
-    screen_style::paintFocusRing(painter, QRectF(rect()));
+    focus_ring::paint(painter, QRectF(rect()));
   }
 };
 

@@ -5,38 +5,24 @@
 
 #include <QAbstractButton>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QWidget>
 
 #include <algorithm>
 #include <utility>
 
+#include "calculator_screen/widgets/result_view.h"
+#include "typed_keys/typed_keys.h"
+
 namespace {
 
 bool isTab(const QKeyEvent& key) {
   return (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) &&
-         !(key.modifiers() &
-           (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+         !typed_keys::makesShortcut(key.modifiers());
 }
 
 bool isPlainSpace(const QKeyEvent& key) {
   return key.key() == Qt::Key_Space &&
          (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-}
-
-// The result line's own keys: the caret and the selection.
-bool isCaretKey(const QKeyEvent& key) {
-  if (key.matches(QKeySequence::SelectAll)) return true;
-  if (key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) return false;
-  switch (key.key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Home:
-    case Qt::Key_End: return true;
-    default: return false;
-  }
 }
 
 }  // namespace
@@ -61,6 +47,12 @@ bool KeyboardTour::holdsFocus() const {
          std::find(buttons_.begin(), buttons_.end(), focus) != buttons_.end();
 }
 
+bool KeyboardTour::enterWindow(const QKeyEvent& key) {
+  if (!isTab(key) || !display_->isEnabled()) return false;
+  display_->setFocus(Qt::TabFocusReason);
+  return true;
+}
+
 void KeyboardTour::start() {
   started_ = true;
   display_->setFocusPolicy(Qt::StrongFocus);
@@ -81,8 +73,9 @@ bool KeyboardTour::eventFilter(QObject* watched, QEvent* event) {
   }
   if (event->type() != QEvent::KeyPress) return false;
   const auto& key = *static_cast<QKeyEvent*>(event);
-  if (isTab(key)) return false;
-  if (watched == result_ ? isCaretKey(key) : isPlainSpace(key)) return false;
+  if (isTab(key)) return false;  // Qt's focus chain moves on
+  if (watched == result_ ? ResultView::ownsKey(key) : isPlainSpace(key))
+    return false;
   if (key_ && key_(key)) {
     event->accept();
     return true;

@@ -22,11 +22,16 @@ class QWidget;
 // focus (Tab into the window, a click, a pressed button). A click never
 // gives a button the focus.
 //
-// The keys mean the same wherever the focus is: every key press on a button
-// or on the result line goes to `key` (the display's own key handler),
-// except Tab and Shift+Tab, Space on a button (it presses the button) and
-// the result line's caret and selection keys (arrows, Home, End, Ctrl+A):
-// there Up and Down move the caret, elsewhere they recall expressions.
+// Tab and Shift+Tab only ever move the focus, at once, also while an
+// evaluation runs: they change nothing a result depends on. Qt's focus chain
+// moves it from the display, the result line and the buttons; with nothing
+// focused, they enter the display (enterWindow).
+//
+// The other keys mean the same wherever the focus is: every key press on a
+// button or on the result line goes to `key` (the display's own key
+// handler), except Space on a button (it presses the button) and the result
+// line's own keys (ResultView::ownsKey): there Up and Down move the caret,
+// elsewhere they recall expressions.
 class KeyboardTour : public QObject {
  public:
   using KeyHandler = std::function<bool(const QKeyEvent&)>;
@@ -35,9 +40,11 @@ class KeyboardTour : public QObject {
                std::vector<QAbstractButton*> buttons, KeyHandler key,
                QObject* parent);
 
-  bool started() const { return started_; }
   // Whether a button or the result line has the window's focus.
   bool holdsFocus() const;
+  // A key pressed while nothing in the window has the focus: Tab or
+  // Shift+Tab gives it to the display. Returns whether the key was taken.
+  bool enterWindow(const QKeyEvent& key);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

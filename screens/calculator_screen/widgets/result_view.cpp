@@ -15,6 +15,7 @@
 
 #include "calculator_screen/widgets/screen_style.h"
 #include "reusable_widgets/colours.h"
+#include "reusable_widgets/focus_ring.h"
 
 ResultView::ResultView(QWidget* parent)
     : QAbstractScrollArea(parent),
@@ -255,38 +256,51 @@ void ResultView::paintEvent(QPaintEvent* event) {
   }
   if (hasFocus()) {
     painter.setClipping(false);
-    screen_style::paintFocusRing(painter, QRectF(viewport()->rect()));
+    focus_ring::paint(painter, QRectF(viewport()->rect()));
+  }
+}
+
+bool ResultView::ownsKey(const QKeyEvent& event) {
+  if (event.matches(QKeySequence::SelectAll)) return true;
+  if (event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))
+    return false;
+  switch (event.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End: return true;
+    default: return false;
   }
 }
 
 void ResultView::keyPressEvent(QKeyEvent* event) {
+  if (!ownsKey(*event)) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  if (event->matches(QKeySequence::SelectAll)) {
+    selectAll();
+    return;
+  }
   const bool shift = event->modifiers() & Qt::ShiftModifier;
   const qsizetype anchor =
       shift ? (cursorPosition() == selectionStart() ? selectionEnd()
                                                     : selectionStart())
             : -1;
-  qsizetype to = -1;
-  if (event->matches(QKeySequence::SelectAll)) {
-    selectAll();
-  } else if ((event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) ==
-             0) {
-    switch (event->key()) {
-      case Qt::Key_Left:
-        to = std::max<qsizetype>(0, cursorPosition() - 1);
-        break;
-      case Qt::Key_Right:
-        to = std::min(text_.size(), cursorPosition() + 1);
-        break;
-      case Qt::Key_Up: to = caretOnLine(-1); break;
-      case Qt::Key_Down: to = caretOnLine(1); break;
-      case Qt::Key_Home: to = 0; break;
-      case Qt::Key_End: to = text_.size(); break;
-      default: event->ignore(); return;
-    }
-    setSelection(anchor >= 0 ? anchor : to, to);
-  } else {
-    event->ignore();
-    return;
+  qsizetype to = 0;
+  switch (event->key()) {
+    case Qt::Key_Left: to = std::max<qsizetype>(0, cursorPosition() - 1); break;
+    case Qt::Key_Right:
+      to = std::min(text_.size(), cursorPosition() + 1);
+      break;
+    case Qt::Key_Up: to = caretOnLine(-1); break;
+    case Qt::Key_Down: to = caretOnLine(1); break;
+    case Qt::Key_Home: to = 0; break;
+    case Qt::Key_End: to = text_.size(); break;
+    default: break;
   }
-  event->accept();
+  setSelection(anchor >= 0 ? anchor : to, to);
 }

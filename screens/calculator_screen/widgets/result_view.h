@@ -43,10 +43,14 @@ class ResultView : public QAbstractScrollArea, public SelectableText {
   // Height of all lines when laid out at the full width.
   int contentHeight() const;
 
+  // The result line's own keys, which move its caret and select while it
+  // has the focus: the arrows (Up and Down by a line), Home and End, each
+  // also with Shift to select, and Select All (Ctrl+A). Every other key is
+  // the window's.
+  static bool ownsKey(const QKeyEvent& event);
+
  protected:
-  // With the keyboard focus (reached by Tab): the arrows, Home and End move
-  // the caret (Up and Down by a line), with Shift they select, Ctrl+A
-  // selects everything. Every other key is the window's.
+  // With the keyboard focus (reached by Tab): the keys ownsKey names.
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;

@@ -4,10 +4,6 @@
 
 #include "calculator_screen/widgets/screen_style.h"
 
-#include <QPainter>
-#include <QPen>
-#include <QRectF>
-
 #include "reusable_widgets/colours.h"
 
 namespace screen_style {
@@ -18,17 +14,6 @@ QFont robotoFont(int pixelSize) {
   font.setPixelSize(pixelSize);
   font.setKerning(false);
   return font;
-}
-
-void paintFocusRing(QPainter& painter, const QRectF& area, qreal radius) {
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(QColor::fromRgba(colours::focusRing), focusRingWidth));
-  painter.setBrush(Qt::NoBrush);
-  const qreal inset = focusRingWidth / 2.0;
-  painter.drawRoundedRect(area.adjusted(inset, inset, -inset, -inset), radius,
-                          radius);
-  painter.restore();
 }
 
 }  // namespace screen_style

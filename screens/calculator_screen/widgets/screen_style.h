@@ -8,9 +8,6 @@
 #include <QFont>
 #include <QString>
 
-class QPainter;
-class QRectF;
-
 // The calculator screen's fixed sizes and text styles (the colours are in
 // reusable_widgets/colours.h).
 namespace screen_style {
@@ -18,12 +15,6 @@ namespace screen_style {
 inline constexpr int panelWidth = 400;
 inline constexpr int dividerWidth = 380;
 inline constexpr int dividerThickness = 3;
-// The ring around a widget that has the keyboard focus.
-inline constexpr int focusRingWidth = 2;
-inline constexpr qreal focusRingRadius = 7;
-// Draws that ring just inside `area`, with corners of `radius`.
-void paintFocusRing(QPainter& painter, const QRectF& area,
-                    qreal radius = focusRingRadius);
 
 // Roboto when it is installed, the desktop's sans-serif otherwise. Kerning is
 // off so that the displays can measure long texts one character at a time.
