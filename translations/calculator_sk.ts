@@ -2,6 +2,72 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sk" sourcelanguage="en_US">
 <context>
+    <name>Announcement</name>
+    <message>
+        <source>No result</source>
+        <extracomment>Announced when C empties the result line.</extracomment>
+        <translation>Žiadny výsledok</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <extracomment>Told to a screen reader after Ctrl+C copied the result.</extracomment>
+        <translation>Skopírované</translation>
+    </message>
+    <message>
+        <source>Result %1</source>
+        <extracomment>Announced after &quot;=&quot;: %1 is the result exactly as shown (&quot;42&quot;, &quot;0.5&quot;, &quot;Syntax Error&quot;), never translated.</extracomment>
+        <translation>Výsledok %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Result has %n characters, beginning %1</source>
+        <extracomment>Announced for a very long result: its length in characters (%n) and its first characters (%1), exactly as shown.</extracomment>
+        <translation>
+            <numerusform>Výsledok má %n znak, začiatok %1</numerusform>
+            <numerusform>Výsledok má %n znaky, začiatok %1</numerusform>
+            <numerusform>Výsledok má %n znakov, začiatok %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>plain entry</source>
+        <extracomment>Announced when a power or root is closed and digits are entered normally again.</extracomment>
+        <translation>bežné zadávanie</translation>
+    </message>
+    <message>
+        <source>Recalled, %1 of %2, %3</source>
+        <extracomment>Up or Down recalled an evaluated expression: its place (%1, 1 is the oldest) among all kept (%2), then the expression in words (%3).</extracomment>
+        <translation>Vyvolaný výraz, %1 z %2, %3</translation>
+    </message>
+    <message>
+        <source>Back to the draft</source>
+        <extracomment>Down went past the newest expression: the display is empty again, as it was before the first Up.</extracomment>
+        <translation>Späť na rozpísaný výraz</translation>
+    </message>
+    <message>
+        <source>Back to the draft, %1</source>
+        <extracomment>Down went past the newest expression: the expression being edited before the first Up is back, in words (%1).</extracomment>
+        <translation>Späť na rozpísaný výraz, %1</translation>
+    </message>
+    <message>
+        <source>No older expression</source>
+        <extracomment>Up found no earlier evaluated expression.</extracomment>
+        <translation>Žiadny starší výraz</translation>
+    </message>
+    <message>
+        <source>No newer expression</source>
+        <extracomment>Down found nothing after the expression shown.</extracomment>
+        <translation>Žiadny novší výraz</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters, beginning %1</source>
+        <extracomment>A very long recalled expression: its length in characters (%n) and its first characters in words (%1).</extracomment>
+        <translation>
+            <numerusform>%n znak, začiatok %1</numerusform>
+            <numerusform>%n znaky, začiatok %1</numerusform>
+            <numerusform>%n znakov, začiatok %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ButtonTable</name>
     <message>
         <source>Help</source>
@@ -254,33 +320,6 @@
     </message>
 </context>
 <context>
-    <name>CalculatorScreen</name>
-    <message>
-        <source>No result</source>
-        <extracomment>Announced when C empties the result line.</extracomment>
-        <translation>Žiadny výsledok</translation>
-    </message>
-    <message>
-        <source>Copied</source>
-        <extracomment>Told to a screen reader after Ctrl+C copied the result.</extracomment>
-        <translation>Skopírované</translation>
-    </message>
-    <message>
-        <source>Result %1</source>
-        <extracomment>Announced after &quot;=&quot;: %1 is the result exactly as shown (&quot;42&quot;, &quot;0.5&quot;, &quot;Syntax Error&quot;), never translated.</extracomment>
-        <translation>Výsledok %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Result has %n characters, beginning %1</source>
-        <extracomment>Announced for a very long result: its length in characters (%n) and its first characters (%1), exactly as shown.</extracomment>
-        <translation>
-            <numerusform>Výsledok má %n znak, začiatok %1</numerusform>
-            <numerusform>Výsledok má %n znaky, začiatok %1</numerusform>
-            <numerusform>Výsledok má %n znakov, začiatok %1</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
     <name>DisplayField</name>
     <message>
         <source>&amp;Undo</source>
@@ -328,11 +367,6 @@
         <source>radicand entry</source>
         <extracomment>The entry mode: digits go under the root sign.</extracomment>
         <translation>zadávanie odmocnenca</translation>
-    </message>
-    <message>
-        <source>plain entry</source>
-        <extracomment>Announced when a power or root is closed and digits are entered normally again.</extracomment>
-        <translation>bežné zadávanie</translation>
     </message>
     <message>
         <source>plus</source>
@@ -427,43 +461,6 @@
         <source>Calculating</source>
         <extracomment>The busy indication&apos;s name for screen readers, while an evaluation takes its time.</extracomment>
         <translation>Počíta sa</translation>
-    </message>
-</context>
-<context>
-    <name>RecallSpeech</name>
-    <message>
-        <source>Recalled, %1 of %2, %3</source>
-        <extracomment>Up or Down recalled an evaluated expression: its place (%1, 1 is the oldest) among all kept (%2), then the expression in words (%3).</extracomment>
-        <translation>Vyvolaný výraz, %1 z %2, %3</translation>
-    </message>
-    <message>
-        <source>Back to the draft</source>
-        <extracomment>Down went past the newest expression: the display is empty again, as it was before the first Up.</extracomment>
-        <translation>Späť na rozpísaný výraz</translation>
-    </message>
-    <message>
-        <source>Back to the draft, %1</source>
-        <extracomment>Down went past the newest expression: the expression being edited before the first Up is back, in words (%1).</extracomment>
-        <translation>Späť na rozpísaný výraz, %1</translation>
-    </message>
-    <message>
-        <source>No older expression</source>
-        <extracomment>Up found no earlier evaluated expression.</extracomment>
-        <translation>Žiadny starší výraz</translation>
-    </message>
-    <message>
-        <source>No newer expression</source>
-        <extracomment>Down found nothing after the expression shown.</extracomment>
-        <translation>Žiadny novší výraz</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n characters, beginning %1</source>
-        <extracomment>A very long recalled expression: its length in characters (%n) and its first characters in words (%1).</extracomment>
-        <translation>
-            <numerusform>%n znak, začiatok %1</numerusform>
-            <numerusform>%n znaky, začiatok %1</numerusform>
-            <numerusform>%n znakov, začiatok %1</numerusform>
-        </translation>
     </message>
 </context>
 <context>

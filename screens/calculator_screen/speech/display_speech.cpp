@@ -125,14 +125,6 @@ QString modeWords(EntryMode mode) {
   return {};
 }
 
-QString modeChange(EntryMode mode) {
-  if (mode == EntryMode::Plain)
-    //: Announced when a power or root is closed and digits are entered
-    //: normally again.
-    return QCoreApplication::translate("DisplaySpeech", "plain entry");
-  return modeWords(mode);
-}
-
 QString spoken(const QString& drawn, EntryMode mode) {
   Words words;
   QString superscript;  // the run of superscripts read so far, made plain

@@ -13,9 +13,6 @@ namespace display_speech {
 // The entry mode in words ("exponent entry"); empty in plain entry.
 QString modeWords(EntryMode mode);
 
-// The words announced when the entry mode changes to `mode`.
-QString modeChange(EntryMode mode);
-
 // The drawn display text in words, for a synthesizer at any punctuation
 // level: every operator is a word ("7-5" is "7 minus 5", "%" is "modulo"),
 // "2¹⁰" is "2 to the power 10", and "³√(27)" is "cube root of 27, end of

@@ -21,7 +21,7 @@ class Announcer;
 // and the
 // display's description is kept current (its entry mode, its spoken form and
 // the result, which "where am I" reads). On request: "Copied". The words go
-// out through the Announcer; the texts are the calculator screen's.
+// out through the Announcer; the sentences are announcements.h's.
 class ScreenNarrator {
  public:
   // `display`'s current description is the base that the entry mode, the

@@ -1,0 +1,93 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "calculator_screen/speech/announcements.h"
+
+#include <QCoreApplication>
+
+namespace announcements {
+
+namespace {
+
+// An expression in words; a long one by its length and beginning.
+QString spokenExpression(const QString& drawn, EntryMode mode) {
+  const std::optional<LongText> brief = briefly(drawn, kLongExpression);
+  if (!brief) return display_speech::spoken(drawn, mode);
+  //: A very long recalled expression: its length in characters (%n) and its
+  //: first characters in words (%1).
+  return QCoreApplication::translate(
+             "Announcement", "%n characters, beginning %1", "", brief->length)
+      .arg(display_speech::spoken(brief->beginning, EntryMode::Plain));
+}
+
+}  // namespace
+
+std::optional<LongText> briefly(const QString& text, qsizetype limit) {
+  if (text.size() <= limit) return std::nullopt;
+  return LongText{static_cast<int>(text.size()), text.left(kBeginningLength)};
+}
+
+QString result(const QString& resultText) {
+  //: Announced when C empties the result line.
+  if (resultText.isEmpty())
+    return QCoreApplication::translate("Announcement", "No result");
+  const std::optional<LongText> brief = briefly(resultText, kLongResult);
+  //: Announced after "=": %1 is the result exactly as shown ("42", "0.5",
+  //: "Syntax Error"), never translated.
+  if (!brief)
+    return QCoreApplication::translate("Announcement", "Result %1")
+        .arg(resultText);
+  //: Announced for a very long result: its length in characters (%n) and its
+  //: first characters (%1), exactly as shown.
+  return QCoreApplication::translate("Announcement",
+                                     "Result has %n characters, beginning %1",
+                                     nullptr, brief->length)
+      .arg(brief->beginning);
+}
+
+QString copied() {
+  //: Told to a screen reader after Ctrl+C copied the result.
+  return QCoreApplication::translate("Announcement", "Copied");
+}
+
+QString modeChange(EntryMode mode) {
+  if (mode == EntryMode::Plain)
+    //: Announced when a power or root is closed and digits are entered
+    //: normally again.
+    return QCoreApplication::translate("Announcement", "plain entry");
+  return display_speech::modeWords(mode);
+}
+
+QString recall(const ExpressionHistory::Step& step, const QString& drawn,
+               EntryMode mode) {
+  using Kind = ExpressionHistory::Step::Kind;
+  switch (step.kind) {
+    case Kind::Recalled:
+      //: Up or Down recalled an evaluated expression: its place (%1, 1 is
+      //: the oldest) among all kept (%2), then the expression in words (%3).
+      return QCoreApplication::translate("Announcement",
+                                         "Recalled, %1 of %2, %3")
+          .arg(step.place)
+          .arg(step.count)
+          .arg(spokenExpression(drawn, mode));
+    case Kind::Draft:
+      if (drawn.isEmpty())
+        //: Down went past the newest expression: the display is empty again,
+        //: as it was before the first Up.
+        return QCoreApplication::translate("Announcement", "Back to the draft");
+      //: Down went past the newest expression: the expression being edited
+      //: before the first Up is back, in words (%1).
+      return QCoreApplication::translate("Announcement",
+                                         "Back to the draft, %1")
+          .arg(spokenExpression(drawn, mode));
+    case Kind::NoOlder:
+      //: Up found no earlier evaluated expression.
+      return QCoreApplication::translate("Announcement", "No older expression");
+    case Kind::NoNewer:
+      //: Down found nothing after the expression shown.
+      return QCoreApplication::translate("Announcement", "No newer expression");
+  }
+  return {};
+}
+
+}  // namespace announcements

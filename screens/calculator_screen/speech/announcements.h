@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+#include "calculator_screen/model/entry_modes.h"
+#include "calculator_screen/model/expression_history.h"
+#include "calculator_screen/speech/display_speech.h"
+
+// Every sentence the calculator screen announces to a screen reader, in one
+// place, in the translation context "Announcement". Each is words and digits
+// only, so that no punctuation level of the synthesizer names or drops a
+// sign. The vocabulary they are made of (operators, entry modes) is
+// display_speech's.
+namespace announcements {
+
+// A long text is told by its length and its beginning rather than whole.
+struct LongText {
+  int length;         // in characters
+  QString beginning;  // its first kBeginningLength characters
+};
+inline constexpr qsizetype kBeginningLength = 20;
+// Longer results and recalled expressions than these are told briefly.
+inline constexpr qsizetype kLongResult = 200;
+inline constexpr qsizetype kLongExpression = display_speech::kSpokenLimit;
+// `text` by its length and beginning when it is longer than `limit`.
+std::optional<LongText> briefly(const QString& text, qsizetype limit);
+
+// A new result: "Result 42", exactly as shown; a long one by its length and
+// beginning; "No result" when C empties the result line.
+QString result(const QString& resultText);
+
+// Ctrl+C copied the result.
+QString copied();
+
+// The entry mode changed to `mode` ("exponent entry", "plain entry").
+QString modeChange(EntryMode mode);
+
+// Up or Down: the recalled expression's place and its spoken form
+// ("Recalled, 2 of 5, 7 times 6 plus 1"), the draft coming back, or the end
+// of the history. `drawn` and `mode` are the display's text and entry mode
+// after `step`.
+QString recall(const ExpressionHistory::Step& step, const QString& drawn,
+               EntryMode mode);
+
+}  // namespace announcements
