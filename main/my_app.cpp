@@ -8,6 +8,9 @@
 #include <QCoreApplication>
 #include <QVBoxLayout>
 
+#include <utility>
+
+#include "calculator_screen/evaluation/cancellable_evaluation.h"
 #include "calculator_screen/widgets/calculator_screen.h"
 
 namespace {
@@ -24,7 +27,12 @@ QAccessibleInterface* accessibleWindow(const QString& className,
 
 }  // namespace
 
-MyApp::MyApp(std::ostream& log, QWidget* parent) : QWidget(parent) {
+MyApp::MyApp(std::ostream& log, QWidget* parent)
+    : MyApp(log, &evaluateCancellable, parent) {}
+
+MyApp::MyApp(std::ostream& log, EvaluationRunner::Evaluate evaluate,
+             QWidget* parent)
+    : QWidget(parent) {
   static const bool windowAccessible = [] {
     QAccessible::installFactory(&accessibleWindow);
     return true;
@@ -38,7 +46,7 @@ MyApp::MyApp(std::ostream& log, QWidget* parent) : QWidget(parent) {
   setWindowTitle(tr("Quorvel Calculator"));
   setAccessibleName(windowTitle());
 
-  screen_ = new CalculatorScreen(log, this);
+  screen_ = new CalculatorScreen(log, std::move(evaluate), this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(screen_);

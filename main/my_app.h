@@ -8,6 +8,8 @@
 
 #include <iosfwd>
 
+#include "calculator_screen/evaluation/evaluation_runner.h"
+
 class CalculatorScreen;
 
 // The window's size: 600 by 800 at start, no smaller than 600 by 600, no
@@ -22,6 +24,9 @@ class MyApp : public QWidget {
  public:
   // `log` receives the screen's segment lines (std::cout in the program).
   explicit MyApp(std::ostream& log, QWidget* parent = nullptr);
+  // With another engine behind "=" than the real one (tests).
+  MyApp(std::ostream& log, EvaluationRunner::Evaluate evaluate,
+        QWidget* parent = nullptr);
 
   CalculatorScreen* screen() const { return screen_; }
 

@@ -34,25 +34,31 @@ class SelectableText::Mouse : public QObject {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         // Other buttons are the widget's.
         if (mouse->button() != Qt::LeftButton) return false;
-        const qsizetype at = text_.boundaryAt(mouse->position());
+        const QPointF position = mouse->position();
         const bool extend = mouse->modifiers() & Qt::ShiftModifier;
-        text_.setSelection(extend ? text_.anchor_ : at, at);
+        text_.throughDoor([&text = text_, position, extend] {
+          const qsizetype at = text.boundaryAt(position);
+          text.setSelection(extend ? text.anchor_ : at, at);
+        });
         return true;
       }
       case QEvent::MouseMove: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->buttons() & Qt::LeftButton)
-          text_.setSelection(text_.anchor_, text_.dragTo(mouse->position()));
+          text_.throughDoor([&text = text_, position = mouse->position()] {
+            text.setSelection(text.anchor_, text.dragTo(position));
+          });
         return true;
       }
       case QEvent::MouseButtonRelease:
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
-            text_.hasSelection())
-          offerSelection(text_.selectedText());
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+          text_.throughDoor([&text = text_] {
+            if (text.hasSelection()) offerSelection(text.selectedText());
+          });
         return true;
       case QEvent::MouseButtonDblClick:
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-          text_.selectAll();
+          text_.throughDoor([&text = text_] { text.selectAll(); });
         return true;
       case QEvent::ContextMenu: {
         QMenu* menu = text_.createContextMenu();
@@ -140,6 +146,13 @@ void SelectableText::announceTextChange(const QString& before) const {
 
 void SelectableText::selectAll() { setSelection(0, text().size()); }
 
+void SelectableText::throughDoor(Change change) {
+  if (door_)
+    door_(std::move(change));
+  else
+    change();
+}
+
 void SelectableText::copy() const {
   if (hasSelection()) QGuiApplication::clipboard()->setText(selectedText());
 }
@@ -149,10 +162,12 @@ QAction* SelectableText::addCopyAction(QMenu& menu) {
       menu, QCoreApplication::translate("SelectableText", "&Copy"), "edit-copy",
       QKeySequence::Copy, hasSelection());
   QObject::connect(action, &QAction::triggered, action, [this] {
-    if (menuCopy_)
-      menuCopy_();
-    else
-      copy();
+    throughDoor([this] {
+      if (menuCopy_)
+        menuCopy_();
+      else
+        copy();
+    });
   });
   return action;
 }
@@ -164,6 +179,6 @@ QAction* SelectableText::addSelectAllAction(QMenu& menu) {
       menu, QCoreApplication::translate("SelectableText", "Select All"),
       "select-all", QKeySequence::SelectAll, !text().isEmpty() && !allSelected);
   QObject::connect(action, &QAction::triggered, action,
-                   [this] { selectAll(); });
+                   [this] { throughDoor([this] { selectAll(); }); });
   return action;
 }

@@ -39,15 +39,26 @@ class SelectableText {
   void selectAll();
   void copy() const;
   // What the context menu's Copy does: `copy()` unless the owner gives
-  // another way (one that may, say, wait for a text about to be shown).
+  // another way.
   void setMenuCopy(std::function<void()> menuCopy) {
     menuCopy_ = std::move(menuCopy);
   }
+
+  // Every change the user asks of the selection (a click, a drag, a double
+  // click, the menu's Select All, the widget's own selection keys) and the
+  // menu's Copy pass through `door`, which applies each now or later, in
+  // order (say, once a text about to be shown is there). Without a door
+  // they apply at once.
+  using Change = std::function<void()>;
+  void setDoor(std::function<void(Change)> door) { door_ = std::move(door); }
 
   // The widget's context menu; the caller owns it.
   virtual QMenu* createContextMenu() = 0;
 
  protected:
+  // Applies `change` through the door.
+  void throughDoor(Change change);
+
   // `widget` is the one assistive technology sees; `surface` receives the
   // widget's mouse events: the widget itself, or the viewport of a scroll
   // area.
@@ -90,6 +101,7 @@ class SelectableText {
   std::unique_ptr<Mouse> mouse_;  // filters the surface's mouse events and
                                   // the widget's focus changes
   std::function<void()> menuCopy_;
+  std::function<void(Change)> door_;
   qsizetype anchor_ = 0;
   qsizetype cursor_ = 0;
 };

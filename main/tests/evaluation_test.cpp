@@ -28,6 +28,7 @@
 #include <memory>
 #include <thread>
 
+#include "calculator_screen/evaluation/cancellable_evaluation.h"
 #include "calculator_screen/evaluation_flow/busy_indication.h"
 #include "calculator_screen/evaluation_flow/screen_evaluation.h"
 #include "calculator_screen/widgets/calculator_screen.h"
@@ -44,12 +45,21 @@ namespace {
 using namespace std::chrono_literals;
 
 // The engine, held back until `open` (or until its token asks it to stop).
+// It starts open: the window's first evaluations run as usual, and `hold`
+// keeps the next one back.
 struct Gate {
-  std::atomic<bool> open = false;
+  std::atomic<bool> open = true;
   std::atomic<bool> entered = false;
   std::atomic<bool> sawStop = false;
   std::atomic<bool> ended = false;
   std::atomic<float> done = 0;  // the share of the work it reports
+
+  void hold() {
+    open = false;
+    entered = false;
+    sawStop = false;
+    ended = false;
+  }
 };
 
 EvaluationRunner::Evaluate gatedEngine(std::shared_ptr<Gate> gate) {
@@ -66,7 +76,7 @@ EvaluationRunner::Evaluate gatedEngine(std::shared_ptr<Gate> gate) {
       }
       std::this_thread::sleep_for(1ms);
     }
-    result = Parser::Calculate(text);
+    result = evaluateCancellable(text, stop, done);
     gate->ended = true;
     return result;
   };
@@ -135,6 +145,8 @@ class EvaluationTest : public QObject {
   void helpWaitsForTheResult();
   void copyWaitsForTheNewResult_data();
   void copyWaitsForTheNewResult();
+  void selectingWaitsForTheNewResult_data();
+  void selectingWaitsForTheNewResult();
   void shortEvaluationShowsNothing();
   void longEvaluationShowsProgress();
   void progressFollowsTheEngine();
@@ -193,10 +205,10 @@ void EvaluationTest::inputDuringAnEvaluationIsAppliedAfterwardsInOrder() {
   };
 
   auto gate = std::make_shared<Gate>();
-  TestWindow queued;
+  TestWindow queued(gatedEngine(gate));
   queued.key(Qt::Key_Tab);  // the keys go to the display field
   queued.type(QStringLiteral("2+3"));
-  runner(queued).setEvaluate(gatedEngine(gate));
+  gate->hold();
   input(queued, false);
   QVERIFY2(evaluation(queued).running(), "the input did not wait");
   QCOMPARE(queued.result().text(), QString());
@@ -223,13 +235,13 @@ void EvaluationTest::escapeAndClearCancel_data() {
 
 void EvaluationTest::escapeAndClearCancel() {
   QFETCH(bool, byKey);
-  auto gate = std::make_shared<Gate>();  // never opens
-  TestWindow calc;
+  auto gate = std::make_shared<Gate>();  // held, and never opened again
+  TestWindow calc(gatedEngine(gate));
   calc.key(Qt::Key_Tab);  // the keys go to the display field
   calc.type(QStringLiteral("12+3"));
   calc.key(Qt::Key_Return);
   calc.type(QStringLiteral("*2"));
-  runner(calc).setEvaluate(gatedEngine(gate));
+  gate->hold();
   keyNow(calc, Qt::Key_Return);
   typeNow(calc, QStringLiteral("5"));  // waits, and is dropped
   QTRY_VERIFY(gate->entered);
@@ -255,7 +267,6 @@ void EvaluationTest::escapeAndClearCancel() {
 
   // The window goes on as usual.
   calc.type(QStringLiteral("4*5"));
-  runner(calc).setEvaluate(gatedEngine(gate));
   gate->open = true;
   calc.key(Qt::Key_Return);
   QCOMPARE(calc.result().text(), QStringLiteral("20"));
@@ -269,11 +280,11 @@ void EvaluationTest::closingDuringAnEvaluationEndsCleanly_data() {
 
 void EvaluationTest::closingDuringAnEvaluationEndsCleanly() {
   QFETCH(bool, realEngine);
-  auto gate = std::make_shared<Gate>();  // never opens
-  auto calc = std::make_unique<TestWindow>();
+  auto gate = std::make_shared<Gate>();  // held, and never opened again
+  auto calc = std::make_unique<TestWindow>(gatedEngine(gate));
   calc->key(Qt::Key_Tab);
   calc->type(realEngine ? QStringLiteral("200000!") : QStringLiteral("1+1"));
-  if (!realEngine) runner(*calc).setEvaluate(gatedEngine(gate));
+  if (!realEngine) gate->hold();
   keyNow(*calc, Qt::Key_Return);
   QVERIFY(evaluation(*calc).running());
   calc->window().close();
@@ -296,10 +307,10 @@ void EvaluationTest::helpWaitsForTheResult() {
   // The help opens in its turn, after the result it waited for.
   QFETCH(bool, byKey);
   auto gate = std::make_shared<Gate>();
-  TestWindow calc;
+  TestWindow calc(gatedEngine(gate));
   calc.key(Qt::Key_Tab);  // the keys go to the display field
   calc.type(QStringLiteral("12+3"));
-  runner(calc).setEvaluate(gatedEngine(gate));
+  gate->hold();
   keyNow(calc, Qt::Key_Return);
   if (byKey)
     keyNow(calc, Qt::Key_F1);
@@ -330,7 +341,7 @@ void EvaluationTest::copyWaitsForTheNewResult() {
   // not the one on the line when Copy was asked for.
   QFETCH(bool, fromMenu);
   auto gate = std::make_shared<Gate>();
-  TestWindow calc;
+  TestWindow calc(gatedEngine(gate));
   calc.key(Qt::Key_Tab);  // the keys go to the display field
   calc.type(QStringLiteral("12+3"));
   calc.key(Qt::Key_Return);
@@ -343,7 +354,7 @@ void EvaluationTest::copyWaitsForTheNewResult() {
 
   QClipboard* clipboard = QGuiApplication::clipboard();
   clipboard->setText(QStringLiteral("before"));
-  runner(calc).setEvaluate(gatedEngine(gate));
+  gate->hold();
   keyNow(calc, Qt::Key_Return);
   QVERIFY(evaluation(calc).running());
   if (fromMenu) {
@@ -369,6 +380,61 @@ void EvaluationTest::copyWaitsForTheNewResult() {
   QCOMPARE(clipboard->text(), QStringLiteral("18"));
 }
 
+void EvaluationTest::selectingWaitsForTheNewResult_data() {
+  QTest::addColumn<QString>("how");
+  QTest::newRow("double click") << "double click";
+  QTest::newRow("the menu's Select All") << "menu";
+  QTest::newRow("Ctrl+A on the result line") << "Ctrl+A";
+  QTest::newRow("Shift+End on the result line") << "Shift+End";
+}
+
+void EvaluationTest::selectingWaitsForTheNewResult() {
+  // A selection asked for during an evaluation is made on the result the
+  // user is about to see; the new result does not wipe it out.
+  QFETCH(QString, how);
+  auto gate = std::make_shared<Gate>();
+  TestWindow calc(gatedEngine(gate));
+  calc.key(Qt::Key_Tab);  // the keys go to the display field
+  calc.type(QStringLiteral("12+3"));
+  calc.key(Qt::Key_Return);
+  calc.type(QStringLiteral("*2"));
+  ResultView& result = calc.result();
+  const QPoint onResult = result.mapTo(&calc.window(), result.rect().center());
+  if (how == "Ctrl+A" || how == "Shift+End") {
+    calc.key(Qt::Key_Tab);  // Tab moves on at once, also while evaluating
+    QCOMPARE(QApplication::focusWidget(), &result);
+    keyNow(calc, Qt::Key_Home);  // the caret before "15"
+  }
+  gate->hold();
+  keyNow(calc, Qt::Key_Return);
+  QVERIFY(evaluation(calc).running());
+  if (how == "double click") {
+    QTest::mouseDClick(calc.window().windowHandle(), Qt::LeftButton,
+                       Qt::NoModifier, onResult);
+  } else if (how == "menu") {
+    QTest::mouseClick(calc.window().windowHandle(), Qt::RightButton,
+                      Qt::NoModifier, onResult);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    QAction* all = menu->findChild<QAction*>(QStringLiteral("select-all"));
+    QVERIFY(all != nullptr && all->isEnabled());
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                      menu->actionGeometry(all).center());
+  } else if (how == "Ctrl+A") {
+    keyNow(calc, Qt::Key_A, Qt::ControlModifier);
+  } else {
+    keyNow(calc, Qt::Key_End, Qt::ShiftModifier);
+  }
+  QVERIFY(evaluation(calc).running());
+  QCOMPARE(result.text(), QStringLiteral("15"));
+  QVERIFY(!result.hasSelection());
+
+  gate->open = true;
+  calc.waitForResult();
+  QCOMPARE(result.text(), QStringLiteral("18"));
+  QCOMPARE(result.selectedText(), QStringLiteral("18"));
+}
+
 void EvaluationTest::shortEvaluationShowsNothing() {
   TestWindow calc;
   calc.key(Qt::Key_Tab);  // the keys go to the display field
@@ -391,11 +457,11 @@ void EvaluationTest::shortEvaluationShowsNothing() {
 
 void EvaluationTest::longEvaluationShowsProgress() {
   auto gate = std::make_shared<Gate>();
-  TestWindow calc;
+  TestWindow calc(gatedEngine(gate));
   calc.key(Qt::Key_Tab);  // the keys go to the display field
   ProgressLine& progress = *calc.screen().findChild<ProgressLine*>();
   calc.type(QStringLiteral("12+30"));
-  runner(calc).setEvaluate(gatedEngine(gate));
+  gate->hold();
   keyNow(calc, Qt::Key_Return);
   QVERIFY(!progress.isVisible());
   QTRY_VERIFY(progress.isVisible());
@@ -429,11 +495,11 @@ void EvaluationTest::longEvaluationShowsProgress() {
 
 void EvaluationTest::progressFollowsTheEngine() {
   auto gate = std::make_shared<Gate>();
-  TestWindow calc;
+  TestWindow calc(gatedEngine(gate));
   calc.key(Qt::Key_Tab);
   ProgressLine& progress = *calc.screen().findChild<ProgressLine*>();
   calc.type(QStringLiteral("12+30"));
-  runner(calc).setEvaluate(gatedEngine(gate));
+  gate->hold();
   keyNow(calc, Qt::Key_Return);
   QTRY_VERIFY(progress.isVisible());
   // Nothing evaluated yet: the line moves without telling how far.

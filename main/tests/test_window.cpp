@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include <utility>
+
 #include "calculator_screen/evaluation_flow/screen_evaluation.h"
 #include "calculator_screen/widgets/calculator_screen.h"
 #include "calculator_screen/widgets/display_field.h"
@@ -32,8 +34,18 @@ bool isSpokenAsWords(const QString& text) {
   return true;
 }
 
+TestWindow::TestWindow(EvaluationRunner::Evaluate evaluate)
+    : translations_(QLocale(QLocale::English, QLocale::UnitedStates)),
+      window_(std::make_unique<MyApp>(log_, std::move(evaluate))) {
+  show();
+}
+
 TestWindow::TestWindow(const QLocale& locale)
     : translations_(locale), window_(std::make_unique<MyApp>(log_)) {
+  show();
+}
+
+void TestWindow::show() {
   requestWindowSize(*window_);
   window_->show();
   window_->activateWindow();

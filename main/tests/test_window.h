@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "calculator_screen/evaluation/evaluation_runner.h"
 #include "translations/locale_translations.h"
 
 class CalculatorScreen;
@@ -43,6 +44,8 @@ class TestWindow {
  public:
   explicit TestWindow(const QLocale& locale = QLocale(QLocale::English,
                                                       QLocale::UnitedStates));
+  // With `evaluate` behind "=" instead of the real engine.
+  explicit TestWindow(EvaluationRunner::Evaluate evaluate);
   ~TestWindow();
 
   MyApp& window() const { return *window_; }
@@ -73,6 +76,8 @@ class TestWindow {
   std::string lastLine() const;
 
  private:
+  void show();
+
   std::ostringstream log_;
   LocaleTranslations translations_;
   std::unique_ptr<MyApp> window_;

@@ -25,10 +25,6 @@ EvaluationRunner::~EvaluationRunner() {
   workers_.clear();
 }
 
-void EvaluationRunner::setEvaluate(Evaluate evaluate) {
-  evaluate_ = std::move(evaluate);
-}
-
 void EvaluationRunner::start(const QString& text) {
   Q_ASSERT(!running());
   const quint64 id = ++lastId_;

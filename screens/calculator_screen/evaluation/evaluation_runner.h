@@ -50,9 +50,6 @@ class EvaluationRunner : public QObject {
   explicit EvaluationRunner(Evaluate evaluate, QObject* parent = nullptr);
   ~EvaluationRunner() override;
 
-  // The evaluation the next `start` uses.
-  void setEvaluate(Evaluate evaluate);
-
   // Evaluates `text` on a new worker; no evaluation may be running.
   void start(const QString& text);
   // Waits up to `limit` in all for the running evaluation; when its result

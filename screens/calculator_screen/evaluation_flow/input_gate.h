@@ -9,8 +9,11 @@
 #include "calculator_screen/model/button_keys.h"
 
 // The one door of the screen's input while an evaluation may be running:
-// every button click, key, paste, the help button and Copy from a context
-// menu pass here. The rule, written nowhere else:
+// every button click, key, paste, the help button, and what the display and
+// the result line do with their selection (the mouse, Select All, the result
+// line's caret keys, the menus' Copy) pass here. Only Tab, which moves the
+// focus, and opening a context menu act at once. The rule, written nowhere
+// else:
 // - with no evaluation running, an input takes effect at once;
 // - C and Escape (the Clear command) cancel the running evaluation, drop the
 //   inputs that wait for it, and then take effect;

@@ -10,12 +10,14 @@
 
 ScreenEvaluation::ScreenEvaluation(CalculatorScreenState& state,
                                    ProgressLine& progress, InputGate& gate,
-                                   Apply apply, QObject* parent)
+                                   Apply apply,
+                                   EvaluationRunner::Evaluate evaluate,
+                                   QObject* parent)
     : QObject(parent),
       state_(state),
       gate_(gate),
       apply_(std::move(apply)),
-      runner_(this),
+      runner_(std::move(evaluate), this),
       busy_(progress, [this] { return runner_.progress(); }) {
   state_.handOutEvaluations();
   connect(&runner_, &EvaluationRunner::finished, this,

@@ -47,9 +47,11 @@ class ScreenEvaluation : public QObject {
   // input as before.
   static constexpr std::chrono::microseconds kQuickResult{2000};
 
-  // `gate` is told when a result is set.
+  // `gate` is told when a result is set; `evaluate` runs on the workers.
   ScreenEvaluation(CalculatorScreenState& state, ProgressLine& progress,
-                   InputGate& gate, Apply apply, QObject* parent = nullptr);
+                   InputGate& gate, Apply apply,
+                   EvaluationRunner::Evaluate evaluate,
+                   QObject* parent = nullptr);
 
   // An evaluation runs, or its result is not set yet: inputs wait.
   bool running() const { return runner_.running() || ready_.has_value(); }

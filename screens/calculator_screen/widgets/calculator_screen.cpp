@@ -16,6 +16,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "calculator_screen/evaluation/cancellable_evaluation.h"
 #include "calculator_screen/evaluation_flow/screen_evaluation.h"
 #include "calculator_screen/model/calculator_input_formatter.h"
 #include "calculator_screen/speech/accessible_text.h"
@@ -75,6 +76,11 @@ auto CalculatorScreen::run(Handler&& handler) {
 static void loadImages() { Q_INIT_RESOURCE(images); }
 
 CalculatorScreen::CalculatorScreen(std::ostream& log, QWidget* parent)
+    : CalculatorScreen(log, &evaluateCancellable, parent) {}
+
+CalculatorScreen::CalculatorScreen(std::ostream& log,
+                                   EvaluationRunner::Evaluate evaluate,
+                                   QWidget* parent)
     : QWidget(parent),
       state_(log, this),
       gate_({[this] { return evaluation_->running(); },
@@ -94,7 +100,8 @@ CalculatorScreen::CalculatorScreen(std::ostream& log, QWidget* parent)
   content_ = buildContent();
   evaluation_ = new ScreenEvaluation(
       state_, *progress_, gate_,
-      [this](const std::function<void()>& change) { run(change); }, this);
+      [this](const std::function<void()>& change) { run(change); },
+      std::move(evaluate), this);
   tour_ = new KeyboardTour(
       display_, result_, tourButtons_,
       [this](const QKeyEvent& event) { return keyPressed(event); }, this);
@@ -137,15 +144,17 @@ QWidget* CalculatorScreen::buildContent() {
       [this](const QString& text) { return state_.pasteAccepted(text); },
   });
 
-  // The menus' Copy waits for a running evaluation, as Ctrl+C does: the
-  // result line then copies the new result.
-  display_->setMenuCopy(
-      [this] { gate_.pass(Command::None, [this] { display_->copy(); }); });
+  // Selecting and the menus' Copy wait for a running evaluation, as every
+  // other input does: they then act on the text the user is about to see.
+  const auto throughGate = [this](SelectableText::Change change) {
+    gate_.pass(Command::None, std::move(change));
+  };
+  display_->setDoor(throughGate);
 
   result_ = new ResultView;
   result_->setFixedWidth(screen_style::dividerWidth);
-  result_->setMenuCopy(
-      [this] { gate_.pass(Command::None, [this] { copyResultText(); }); });
+  result_->setDoor(throughGate);
+  result_->setMenuCopy([this] { copyResultText(); });
 
   auto* panel = new DisplayPanel(info, display_, result_, content);
   announcer_ = new Announcer(panel);

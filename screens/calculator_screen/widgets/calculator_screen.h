@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "calculator_screen/evaluation/evaluation_runner.h"
 #include "calculator_screen/evaluation_flow/input_gate.h"
 #include "calculator_screen/model/calculator_screen_state.h"
 
@@ -34,7 +35,11 @@ class CalculatorScreen : public QWidget, private DisplayHooks {
 
  public:
   // `log` receives the model's segment line after every display update.
+  // `evaluate` is the engine the screen's "=" runs on worker threads: the
+  // real one (evaluateCancellable) unless a test hands in another.
   explicit CalculatorScreen(std::ostream& log, QWidget* parent = nullptr);
+  CalculatorScreen(std::ostream& log, EvaluationRunner::Evaluate evaluate,
+                   QWidget* parent = nullptr);
   ~CalculatorScreen() override;
 
   // The entry model, read-only. The widgets are found as children: by

@@ -282,16 +282,22 @@ void ResultView::keyPressEvent(QKeyEvent* event) {
   }
   event->accept();
   if (event->matches(QKeySequence::SelectAll)) {
-    selectAll();
+    throughDoor([this] { selectAll(); });
     return;
   }
-  const bool shift = event->modifiers() & Qt::ShiftModifier;
+  throughDoor([this, key = event->key(),
+               shift = bool(event->modifiers() & Qt::ShiftModifier)] {
+    moveCaret(key, shift);
+  });
+}
+
+void ResultView::moveCaret(int key, bool shift) {
   const qsizetype anchor =
       shift ? (cursorPosition() == selectionStart() ? selectionEnd()
                                                     : selectionStart())
             : -1;
   qsizetype to = 0;
-  switch (event->key()) {
+  switch (key) {
     case Qt::Key_Left: to = std::max<qsizetype>(0, cursorPosition() - 1); break;
     case Qt::Key_Right:
       to = std::min(text_.size(), cursorPosition() + 1);
@@ -300,7 +306,7 @@ void ResultView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Down: to = caretOnLine(1); break;
     case Qt::Key_Home: to = 0; break;
     case Qt::Key_End: to = text_.size(); break;
-    default: break;
+    default: return;
   }
   setSelection(anchor >= 0 ? anchor : to, to);
 }

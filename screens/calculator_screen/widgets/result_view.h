@@ -65,6 +65,8 @@ class ResultView : public QAbstractScrollArea, public SelectableText {
   qreal lineLeft(qsizetype line) const;  // in viewport coordinates
   // Where Up (-1) or Down (1) moves the caret.
   qsizetype caretOnLine(int step) const;
+  // One of the caret keys (ownsKey), with Shift extending the selection.
+  void moveCaret(int key, bool shift);
 
   // SelectableText, in viewport coordinates.
   qsizetype boundaryAt(const QPointF& pos) const override;

@@ -18,6 +18,7 @@
 #include <memory>
 #include <thread>
 
+#include "calculator_screen/evaluation/cancellable_evaluation.h"
 #include "calculator_screen/evaluation/evaluation_runner.h"
 
 namespace {
@@ -99,7 +100,15 @@ class EvaluationRunnerTest : public QObject {
   }
 
   void quickResultIsDeliveredWithoutTheEventLoop() {
-    EvaluationRunner runner;
+    // "slow" takes 300 ms; everything else goes to the engine.
+    auto probe = std::make_shared<Probe>();
+    EvaluationRunner runner(
+        [probe, slow = slowEvaluation(probe, 300ms)](
+            std::string_view text, std::stop_token stop,
+            EvaluationRunner::Share& done) -> std::optional<std::string> {
+          if (text == "slow") return slow(text, std::move(stop), done);
+          return evaluateCancellable(text, std::move(stop), done);
+        });
     QSignalSpy finished(&runner, &EvaluationRunner::finished);
     runner.start(QStringLiteral("12+30"));
     // Returned before any event was served.
@@ -110,8 +119,6 @@ class EvaluationRunnerTest : public QObject {
     QCoreApplication::processEvents();  // the worker's own notice: no repeat
     QCOMPARE(finished.size(), 0);
 
-    auto probe = std::make_shared<Probe>();
-    runner.setEvaluate(slowEvaluation(probe, 300ms));
     runner.start(QStringLiteral("slow"));
     QVERIFY(!runner.resultWithin(1ms));
     QVERIFY(runner.running());
@@ -145,8 +152,10 @@ class EvaluationRunnerTest : public QObject {
     auto ignoring = std::make_shared<Probe>();
     auto honest = std::make_shared<Probe>();
     EvaluationRunner runner(
-        [ignoring](std::string_view, std::stop_token,
-                   EvaluationRunner::Share&) -> std::optional<std::string> {
+        [ignoring, honestly = slowEvaluation(honest, 10ms)](
+            std::string_view text, std::stop_token stop,
+            EvaluationRunner::Share& done) -> std::optional<std::string> {
+          if (text == "new") return honestly(text, std::move(stop), done);
           ignoring->started = true;
           std::this_thread::sleep_for(150ms);
           ignoring->ended = true;
@@ -156,7 +165,6 @@ class EvaluationRunnerTest : public QObject {
     runner.start(QStringLiteral("old"));
     QTRY_VERIFY(ignoring->started);
     runner.cancel();
-    runner.setEvaluate(slowEvaluation(honest, 10ms));
     runner.start(QStringLiteral("new"));
     QVERIFY(finished.wait(10'000));
     QTRY_VERIFY(!runner.hasWorkers());
