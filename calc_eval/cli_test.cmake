@@ -74,6 +74,18 @@ run("blanks" STATUS 0 OUT "3\n6\n4\n8\n120\n"
   ARGS " 1 + 2 " "\t2\t*\t3" "4\r" "pow( 2 ; 3 )" "5 !")
 run("only blanks" STATUS 0 OUT "\n" ARGS " \t ")
 
+# Unicode's spaces too, read as UTF-8, as the window's paste drops them: a
+# no-break space, an ideographic space and a line separator.
+set(no_break_space " ")
+set(ideographic_space "　")
+set(line_separator " ")
+run("Unicode blanks" STATUS 0 OUT "3\n6\n4\n"
+  ARGS "1${no_break_space}+${no_break_space}2"
+       "2${ideographic_space}*${ideographic_space}3"
+       "${line_separator}4${line_separator}")
+run("Unicode blanks on standard input" STATUS 0 OUT "3\n"
+  INPUT "${no_break_space}1${ideographic_space}+ 2\r\n")
+
 # Standard input: one expression a line, CRLF or LF, last line unended.
 run("standard input" STATUS 0 OUT "3\n\n1024\n0.333333333333333\n2\n"
   INPUT "1 + 2\r\n\r\npow(2;10)\r\n1/3\nroot(4;)")

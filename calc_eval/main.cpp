@@ -11,8 +11,9 @@
 //                                 is computed
 //
 // Results are printed exactly as the engine returns them. Blanks (spaces,
-// tabs, carriage returns, newlines) are not part of the notation and are
-// dropped first, as the window's paste drops them. Options follow the GNU
+// tabs, carriage returns, newlines and Unicode's other spaces, read as
+// UTF-8) are not part of the notation and are dropped first by the rule the
+// window's paste follows (expression_input.h). Options follow the GNU
 // conventions; the exit status tells whether every expression gave a number.
 // Its messages follow the C library's locale through GNU gettext (catalogue
 // "calc-eval", see catalogueFolder); its results are the same in every
@@ -39,6 +40,7 @@
 #include <system_error>
 #include <thread>
 
+#include "calc_eval/expression_input.h"
 #include "parser/notation.h"
 #include "parser/parser.h"
 #include "translations/licence_notice.h"
@@ -144,18 +146,6 @@ void printVersion(std::ostream& out) {
       << kLicenceNotice;
 }
 
-// The expression without the blanks around and between its symbols: the C
-// locale's blanks, whatever the user's locale.
-std::string withoutBlanks(std::string_view text) {
-  constexpr std::string_view kBlanks = " \t\n\v\f\r";
-  std::string kept;
-  kept.reserve(text.size());
-  for (const char c : text) {
-    if (kBlanks.find(c) == std::string_view::npos) kept.push_back(c);
-  }
-  return kept;
-}
-
 // Turns Ctrl+C into a stop request for the evaluations. SIGINT is blocked
 // in every thread and taken by a thread of its own with sigwait, so nothing
 // runs in a signal handler. After an interrupt the main thread gets a moment
@@ -226,9 +216,10 @@ class Evaluator {
   Evaluator(std::ostream& out, std::stop_token stop)
       : out_(out), stop_(std::move(stop)) {}
 
+  // `expression` is an expression without blanks (expression_input.h).
   bool evaluate(std::string_view expression) {
     const std::optional<std::string> result =
-        Parser::CalculateWithStop(withoutBlanks(expression), stop_);
+        Parser::CalculateWithStop(expression, stop_);
     if (!result) return false;
     if (notation::isFailureText(*result)) failed_ = true;
     out_ << *result << '\n';
@@ -319,18 +310,20 @@ int main(int argc, char** argv) {
   // none of those before it.
   if (optind < argc) {
     for (int i = optind; i < argc; ++i) {
-      if (!evaluator.evaluate(argv[i]))
+      if (!evaluator.evaluate(calc_eval::withoutBlanks(argv[i])))
         return flushed() ? kInterrupted : kTrouble;
       if (!flushed()) return kTrouble;
     }
     return evaluator.status();
   }
-  std::string line;
-  while (std::getline(std::cin, line)) {
-    if (!evaluator.evaluate(line)) return flushed() ? kInterrupted : kTrouble;
+  calc_eval::ExpressionReader lines(std::cin);
+  std::string expression;
+  while (lines.next(expression)) {
+    if (!evaluator.evaluate(expression))
+      return flushed() ? kInterrupted : kTrouble;
     if (!flushed()) return kTrouble;
   }
-  if (std::cin.bad()) {
+  if (lines.failed()) {
     std::cerr << kProgram << ": " << translated("read error") << '\n';
     return kTrouble;
   }

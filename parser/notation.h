@@ -21,6 +21,20 @@ constexpr bool isOperator(char32_t c) {
 // The digits are the number library's.
 using mlo::isDigit;
 
+// The blanks: characters that are no part of the notation and that the
+// window's paste and calc-eval drop from an expression wherever they stand.
+// Exactly Unicode's White_Space characters: the C locale's six (tab, line
+// feed, vertical tab, form feed, carriage return, space), the next line
+// U+0085, the no-break spaces, the typographic spaces of U+2000 to U+200A,
+// the line and paragraph separators, the Ogham, mathematical and
+// ideographic spaces. (Qt's QChar::isSpace accepts the same set.)
+constexpr bool isBlank(char32_t c) {
+  return (c >= U'\t' && c <= U'\r') || c == U' ' || c == U'\u0085' ||
+         c == U'\u00A0' || c == U'\u1680' ||
+         (c >= U'\u2000' && c <= U'\u200A') || c == U'\u2028' ||
+         c == U'\u2029' || c == U'\u202F' || c == U'\u205F' || c == U'\u3000';
+}
+
 // What Calculate returns for a text the syntax check refuses, and for a value
 // that does not exist or is too large to write out.
 inline constexpr std::string_view kSyntaxError = "Syntax Error";

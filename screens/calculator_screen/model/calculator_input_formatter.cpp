@@ -76,7 +76,7 @@ std::optional<QString> CalculatorInputFormatter::pastedCharacters(
   QString characters;
   characters.reserve(text.size());
   for (const QChar c : text) {
-    if (c.isSpace()) continue;
+    if (notation::isBlank(c.unicode())) continue;
     const Action action = forCharacter(c, comma);
     if (action.command == Command::None) return std::nullopt;
     characters.append(action.command == Command::Symbol ? action.symbol : c);

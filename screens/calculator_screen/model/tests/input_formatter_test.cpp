@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ios>
+
+#include "parser/notation.h"
+
 namespace {
 
 using Action = CalculatorInputFormatter::Action;
@@ -49,6 +53,24 @@ TEST(CalculatorInputFormatter, DecimalCommaIsThePointWhereTheLocaleSaysSo) {
                 QStringLiteral(" 1,5 + 2,=3"), comma),
             QStringLiteral("1.5+2.=3"));
   EXPECT_EQ(CalculatorInputFormatter::pastedCharacters(QStringLiteral("1,5")),
+            std::nullopt);
+}
+
+// A paste drops the blanks of the notation (parser/notation.h), calc-eval's
+// rule too: exactly the characters Qt calls spaces, in every plane.
+TEST(CalculatorInputFormatter, PastedBlanksAreExactlyQtsSpaces) {
+  for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+    ASSERT_EQ(notation::isBlank(c), QChar::isSpace(c))
+        << std::hex << static_cast<unsigned>(c);
+  }
+  // No-break, ideographic, thin and line-separator spaces between symbols.
+  EXPECT_EQ(CalculatorInputFormatter::pastedCharacters(
+                QString::fromUtf8("1\u00A0+\u30002\u2009*\u20283\u0085")),
+            QStringLiteral("1+2*3"));
+  // A zero-width space is no blank: it has no button, so the paste is
+  // refused.
+  EXPECT_EQ(CalculatorInputFormatter::pastedCharacters(
+                QString::fromUtf8("1\u200B+2")),
             std::nullopt);
 }
 
