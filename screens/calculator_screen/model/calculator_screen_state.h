@@ -44,14 +44,13 @@ class CalculatorScreenState {
   using Evaluator = std::function<std::string(std::string_view)>;
 
   // `log` receives the segment line after every display update (std::cout in
-  // the program); `hooks` may be null.
+  // the program); `hooks`, when not null, hear the model's scroll, focus and
+  // refusal requests from the start.
   explicit CalculatorScreenState(std::ostream& log,
                                  DisplayHooks* hooks = nullptr);
   CalculatorScreenState(std::ostream& log, Evaluator evaluate,
                         DisplayHooks* hooks = nullptr);
 
-  // Lets `hooks` hear the model's scroll and focus requests.
-  void attach(DisplayHooks& hooks);
   // The screen is going away: nothing is reported to the window any more.
   void dispose();
 

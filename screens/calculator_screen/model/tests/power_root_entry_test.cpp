@@ -63,8 +63,7 @@ TEST(PowerAndRootEntry, RefusedPressesChangeNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.entered) + " | " + c.press);
     RecordingHooks hooks;
-    Harness h;
-    h.state.attach(hooks);
+    Harness h(hooks);
     h.run(c.entered);
     const Snapshot before = Snapshot::of(h.state);
     const auto lines = h.logLines().size();
