@@ -176,6 +176,10 @@ class CalculatorScreenState {
   bool powerRefused(const SegmentLayout& layout) const;
   QString splitOffAfterForm(const SegmentLayout& layout);
   void finishPowerSegment();
+  // A power without an exponent falls back to its base: a `segment` that is
+  // "pow(" base ";" becomes the base alone. False for any other segment,
+  // which stays as it is.
+  static bool fallBackToBase(QString& segment);
 
   // Root entry: the radicand opens after the degree and closes with ")".
   void openRadicand();
