@@ -3,6 +3,7 @@
 
 #include "calculator_screen/evaluation/evaluation_runner.h"
 
+#include <QEvent>
 #include <QMetaObject>
 
 #include <algorithm>
@@ -44,7 +45,9 @@ void EvaluationRunner::start(const QString& text) {
           outcome->done = true;
         }
         outcome->ready.notify_one();
-        // The runner outlives this call: its destructor joins first.
+        // The runner outlives this call: its destructor joins first. Posted
+        // under the notice lock, which event() takes before serving it.
+        const std::lock_guard notice(noticeMutex_);
         QMetaObject::invokeMethod(
             this, [this, id] { collect(id); }, Qt::QueuedConnection);
       });
@@ -87,6 +90,23 @@ void EvaluationRunner::cancel() {
   if (!running()) return;
   workers_.back().thread.request_stop();
   awaited_ = 0;
+}
+
+bool EvaluationRunner::event(QEvent* event) {
+  // A worker's end notice reaches this thread through Qt's event queue,
+  // whose locks live in libraries ThreadSanitizer does not see into. The
+  // order is real, but when this thread finds the notice without having
+  // slept, nothing the sanitizer knows of puts the worker's writes (the
+  // event and the queued call's functor among them) before this thread's
+  // reads, and it reports a race that is not there. The worker posts while
+  // it holds `noticeMutex_`, so the notice is in the queue only while that
+  // worker still holds it or after it has let go: taking the lock here waits
+  // for that, and everything the worker wrote before posting happens-before
+  // what this thread does next, for the sanitizer too. It is taken before
+  // the event is even looked at, since reading its type is such a read; it
+  // is held for one post at most, and never while an event is served.
+  { const std::lock_guard notice(noticeMutex_); }
+  return QObject::event(event);
 }
 
 void EvaluationRunner::collect(quint64 id) {

@@ -30,8 +30,9 @@
 //
 // Qt Core only, no widgets: the thread hand-off is tested on its own, under
 // ThreadSanitizer too. The result passes through a std::mutex rather than
-// through the event that announces it, so that the sanitizer sees every
-// hand-off (Qt's own libraries are not instrumented).
+// through the event that announces it, and the end notice itself is posted
+// and served under a std::mutex (see event()), so that the sanitizer sees
+// every hand-off (Qt's own libraries are not instrumented).
 class EvaluationRunner : public QObject {
   Q_OBJECT
 
@@ -76,6 +77,11 @@ class EvaluationRunner : public QObject {
   // Every worker has ended and been joined.
   void workersEnded();
 
+ protected:
+  // Serves an event, a worker's end notice among them, once any worker
+  // posting one has let go of `noticeMutex_`.
+  bool event(QEvent* event) override;
+
  private:
   // What a worker hands back; written by the worker, read after its end
   // notice.
@@ -99,6 +105,9 @@ class EvaluationRunner : public QObject {
   std::optional<QString> retire(quint64 id);
 
   Evaluate evaluate_;
+  // Held by a worker while it posts its end notice; taken and let go by the
+  // runner's thread before it serves an event.
+  std::mutex noticeMutex_;
   std::list<Worker> workers_;  // in start order; the awaited one is last
   quint64 lastId_ = 0;
   quint64 awaited_ = 0;  // the id whose result is awaited, 0 for none

@@ -41,8 +41,6 @@ CalculatorScreenState::CalculatorScreenState(std::ostream& log,
       hooks_(hooks),
       segments_{QString()} {}
 
-void CalculatorScreenState::attach(DisplayHooks& hooks) { hooks_ = &hooks; }
-
 void CalculatorScreenState::dispose() { hooks_ = nullptr; }
 
 QString& CalculatorScreenState::currentSegment() {

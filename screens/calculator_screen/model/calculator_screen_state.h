@@ -44,14 +44,13 @@ class CalculatorScreenState {
   using Evaluator = std::function<std::string(std::string_view)>;
 
   // `log` receives the segment line after every display update (std::cout in
-  // the program); `hooks` may be null.
+  // the program); `hooks`, when not null, hear the model's scroll, focus and
+  // refusal requests from the start.
   explicit CalculatorScreenState(std::ostream& log,
                                  DisplayHooks* hooks = nullptr);
   CalculatorScreenState(std::ostream& log, Evaluator evaluate,
                         DisplayHooks* hooks = nullptr);
 
-  // Lets `hooks` hear the model's scroll and focus requests.
-  void attach(DisplayHooks& hooks);
   // The screen is going away: nothing is reported to the window any more.
   void dispose();
 
@@ -177,6 +176,10 @@ class CalculatorScreenState {
   bool powerRefused(const SegmentLayout& layout) const;
   QString splitOffAfterForm(const SegmentLayout& layout);
   void finishPowerSegment();
+  // A power without an exponent falls back to its base: a `segment` that is
+  // "pow(" base ";" becomes the base alone. False for any other segment,
+  // which stays as it is.
+  static bool fallBackToBase(QString& segment);
 
   // Root entry: the radicand opens after the degree and closes with ")".
   void openRadicand();

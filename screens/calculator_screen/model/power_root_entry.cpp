@@ -15,6 +15,9 @@ namespace {
 // refused.
 constexpr qsizetype kFunctionGrowth = 8;
 
+// What a power's segment starts with; its base follows.
+constexpr QStringView kPowerOpening = u"pow(";
+
 }  // namespace
 
 bool CalculatorScreenState::powerRefused(const SegmentLayout& layout) const {
@@ -62,23 +65,23 @@ void CalculatorScreenState::powFunction() {
     } else {
       base.prepend(currentSegment());
     }
-    currentSegment() = QStringLiteral("pow(") + base + u';';
+    currentSegment() = kPowerOpening.toString() + base + u';';
   }
   scrollControlling();
 }
 
 void CalculatorScreenState::finishPowerSegment() {
   QString& segment = currentSegment();
-  const qsizetype separator = segment.indexOf(u';');
-  const bool hasExponent = separator >= 0 && separator + 1 < segment.size() &&
-                           segment[separator + 1] != u';';
-  if (hasExponent) {
-    segment.append(u')');
-  } else {
-    // No exponent: the power is dropped and its base stays as entered.
-    segment.remove(QStringLiteral("pow("));
-    segment.remove(u';');
-  }
+  if (!fallBackToBase(segment)) segment.append(u')');
+}
+
+bool CalculatorScreenState::fallBackToBase(QString& segment) {
+  // The exponent follows the ";", so a power ending with it has none.
+  if (!segment.startsWith(kPowerOpening) || !segment.endsWith(u';'))
+    return false;
+  segment.remove(0, kPowerOpening.size());
+  segment.chop(1);
+  return true;
 }
 
 void CalculatorScreenState::pressRoot() {

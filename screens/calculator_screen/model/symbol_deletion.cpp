@@ -58,12 +58,14 @@ void CalculatorScreenState::removeLastSymbol() {
         return;
       }
       if (layout.separator < 0) return;
-      segment.chop(1);
-      if (segment.contains(u';') && !segment.endsWith(u';')) return;
-      // The exponent is gone (or was empty, and then the ";" went with the
-      // base's last character): the power becomes its bare base.
-      segment.remove(0, 4);
-      segment.chop(1);
+      if (fallBackToBase(segment)) {
+        // The exponent was empty: DEL takes the base's last character.
+        segment.chop(1);
+      } else {
+        segment.chop(1);
+        // Exponent entry goes on while the exponent has characters left.
+        if (!fallBackToBase(segment)) return;
+      }
       modes_.leavePower();
       return;
 

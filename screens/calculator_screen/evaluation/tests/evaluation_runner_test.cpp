@@ -7,7 +7,6 @@
 // the runner. Also built with ThreadSanitizer (see tests/CMakeLists.txt).
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -64,9 +63,22 @@ class EvaluationRunnerTest : public QObject {
 
  private slots:
   void engineResultArrivesWhileTheLoopRuns() {
-    EvaluationRunner runner;
+    // The engine starts once the runner's thread has served a timer tick, or
+    // after ten seconds without one: a thread held by start() or by the
+    // evaluation shows as an evaluation that started without a tick, however
+    // fast the engine and however the threads are scheduled.
+    std::atomic<int> ticks = 0;
+    std::atomic<bool> tickedFirst = false;
+    EvaluationRunner runner(
+        [&ticks, &tickedFirst](std::string_view text, std::stop_token stop,
+                               EvaluationRunner::Share& done) {
+          const auto giveUp = std::chrono::steady_clock::now() + 10s;
+          while (ticks == 0 && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(1ms);
+          tickedFirst = ticks > 0;
+          return evaluateCancellable(text, std::move(stop), done);
+        });
     QSignalSpy finished(&runner, &EvaluationRunner::finished);
-    int ticks = 0;
     QTimer timer;
     connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
     timer.start(1);
@@ -78,7 +90,7 @@ class EvaluationRunnerTest : public QObject {
     const QString result = finished.at(0).at(0).toString();
     QVERIFY2(result.size() > 150'000 && result.endsWith(u'2'),
              qPrintable(result.left(40)));
-    QVERIFY2(ticks > 0, "the window's thread was held during the evaluation");
+    QVERIFY2(tickedFirst, "the window's thread was held during the evaluation");
     QTRY_VERIFY(!runner.hasWorkers());
   }
 
@@ -134,12 +146,11 @@ class EvaluationRunnerTest : public QObject {
     QSignalSpy ended(&runner, &EvaluationRunner::workersEnded);
     runner.start(QStringLiteral("1"));
     QTRY_VERIFY(probe->started);
-    QElapsedTimer sinceCancel;
-    sinceCancel.start();
     runner.cancel();
     QVERIFY(!runner.running());
+    // Ended within the wait, and because it was asked to: left alone, it
+    // would run for a minute.
     QVERIFY(ended.wait(10'000));
-    QVERIFY2(sinceCancel.elapsed() < 5'000, "the worker did not stop");
     QVERIFY(probe->sawStop);
     QVERIFY(!runner.hasWorkers());
     QTest::qWait(20);
@@ -176,18 +187,16 @@ class EvaluationRunnerTest : public QObject {
 
   void destroyingTheRunnerStopsAndJoinsItsWorkers() {
     auto probe = std::make_shared<Probe>();
-    QElapsedTimer clock;
     {
       EvaluationRunner runner(slowEvaluation(probe, 60s));
       runner.start(QStringLiteral("1"));
       QTRY_VERIFY(probe->started);
-      clock.start();
     }
     // Joined, not left behind: the evaluation has ended when the destructor
-    // returns, and it ended because it was asked to.
+    // returns, and it ended because it was asked to, not at the end of its
+    // minute.
     QVERIFY(probe->ended);
     QVERIFY(probe->sawStop);
-    QVERIFY2(clock.elapsed() < 5'000, "the destructor waited for no reason");
     // The end notice the worker posted died with the runner.
     QCoreApplication::processEvents();
   }

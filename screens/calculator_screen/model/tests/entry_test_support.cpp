@@ -163,9 +163,10 @@ void PrintTo(const Snapshot& s, std::ostream* os) {
   *os << '}';
 }
 
-Harness::Harness(std::optional<CalculatorScreenState::Evaluator> evaluate)
-    : state(evaluate ? CalculatorScreenState(log, std::move(*evaluate))
-                     : CalculatorScreenState(log)) {}
+Harness::Harness(std::optional<CalculatorScreenState::Evaluator> evaluate,
+                 DisplayHooks* hooks)
+    : state(evaluate ? CalculatorScreenState(log, std::move(*evaluate), hooks)
+                     : CalculatorScreenState(log, hooks)) {}
 
 std::vector<std::string> Harness::logLines() const {
   std::vector<std::string> lines;

@@ -55,10 +55,13 @@ struct Snapshot {
 };
 void PrintTo(const Snapshot& snapshot, std::ostream* os);
 
-// A model with its log, started as the screen starts it.
+// A model with its log, started as the screen starts it; `hooks`, when
+// given, hear it from the start.
 struct Harness {
   explicit Harness(
-      std::optional<CalculatorScreenState::Evaluator> evaluate = {});
+      std::optional<CalculatorScreenState::Evaluator> evaluate = {},
+      DisplayHooks* hooks = nullptr);
+  explicit Harness(DisplayHooks& hooks) : Harness({}, &hooks) {}
 
   Harness& run(std::string_view sequence) {
     play(state, sequence);

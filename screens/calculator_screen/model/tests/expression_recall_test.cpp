@@ -132,11 +132,10 @@ TEST(ExpressionRecall, WalksBackAndForthAndReturnsTheDraft) {
       {"Up", "3", "recalled 3 of 3", false},
   };
   RecordingHooks hooks;
-  Harness h;
+  Harness h(hooks);
   h.run("1 = C 2 = C 3 = C 4 +");
-  h.state.attach(hooks);
   const std::vector<std::string> draft = h.segments();
-  int refusals = 0;
+  int refusals = hooks.refusals;
   for (const Press& press : walk) {
     SCOPED_TRACE(std::string(press.keys) + " to " + press.display);
     const auto lines = h.logLines().size();

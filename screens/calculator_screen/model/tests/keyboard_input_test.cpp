@@ -104,18 +104,19 @@ TEST(KeyboardInput, OtherKeysEnterNothing) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(entered) + " | " + c.name);
       RecordingHooks hooks;
-      Harness h;
+      Harness h(hooks);
       h.run(entered);
-      h.state.attach(hooks);
       const Snapshot before = Snapshot::of(h.state);
       const auto lines = h.logLines().size();
+      const int refusals = hooks.refusals;
+      const int reveals = hooks.scrolls + hooks.focuses;
       EXPECT_EQ(
           h.state.handleKey(c.key, c.modifiers, QString::fromUtf8(c.text)),
           c.refused);
-      EXPECT_EQ(hooks.refusals, c.refused ? 1 : 0);
+      EXPECT_EQ(hooks.refusals, refusals + (c.refused ? 1 : 0));
       EXPECT_EQ(Snapshot::of(h.state), before);
       EXPECT_EQ(h.logLines().size(), lines);
-      EXPECT_EQ(hooks.scrolls + hooks.focuses, 0);
+      EXPECT_EQ(hooks.scrolls + hooks.focuses, reveals);
     }
   }
 }
@@ -126,20 +127,20 @@ TEST(KeyboardInput, DecimalCommaEntersThePoint) {
   for (const char* entered :
        {"", "1 2 +", "2 pow 3", "root 3", "root 3 root 8"}) {
     SCOPED_TRACE(entered);
-    Harness byComma;
-    Harness byPoint;
     RecordingHooks hooks;
+    Harness byComma(hooks);
+    Harness byPoint;
     byComma.state.setDecimalComma(DecimalComma::IsDecimalPoint);
     byComma.run(entered);
     byPoint.run(entered);
-    byComma.state.attach(hooks);
+    const int refusals = hooks.refusals;
     EXPECT_TRUE(byComma.state.handleKey(Qt::Key_Comma, Qt::NoModifier, ","));
     byPoint.run("k.");
     byComma.run("5");
     byPoint.run("5");
     EXPECT_EQ(Snapshot::of(byComma.state), Snapshot::of(byPoint.state));
     EXPECT_EQ(byComma.logLines(), byPoint.logLines());
-    EXPECT_EQ(hooks.refusals, 0);
+    EXPECT_EQ(hooks.refusals, refusals);
     // Pasted, the same.
     Harness pasted;
     pasted.state.setDecimalComma(DecimalComma::IsDecimalPoint);

@@ -22,8 +22,7 @@ std::string quarterAnswer(std::string_view) {
 // A model whose expression is `free` characters short of the cap, with hooks
 // that count refusals.
 struct NearlyFull {
-  explicit NearlyFull(int free) : h(&quarterAnswer) {
-    h.state.attach(hooks);
+  explicit NearlyFull(int free) : h(&quarterAnswer, &hooks) {
     h.run("1 = C");
     h.run("ANS ANS ANS");
     // Fill the last quarter, less `free`, with one paste.
@@ -31,8 +30,8 @@ struct NearlyFull {
     EXPECT_TRUE(h.state.paste(rest));
     EXPECT_EQ(h.state.expressionLength(), kCap - free);
   }
+  RecordingHooks hooks;  // before the model, which it hears from the start
   Harness h;
-  RecordingHooks hooks;
 };
 
 TEST(LengthCap, InputPastTheCapIsRefusedWholeAndChangesNothing) {
@@ -89,8 +88,7 @@ TEST(LengthCap, UpToTheCapEverythingIsAcceptedAndOpenFunctionsCanClose) {
 
 TEST(LengthCap, RefusedPasteOfUntypableTextIsReported) {
   RecordingHooks hooks;
-  Harness h;
-  h.state.attach(hooks);
+  Harness h(hooks);
   EXPECT_FALSE(h.state.paste(QStringLiteral("12a")));
   EXPECT_EQ(hooks.refusals, 1);
 }

@@ -30,6 +30,10 @@ TEST(PowerEntry, StateTransitions) {
       {"2 pow 3 pow", {"pow(2;3)"}, "2³"},
       {"2 pow pow", {"2"}, "2"},
       {"2 pow pow 3", {"23"}, "23"},
+      // the exponent emptied by DEL, or a power after a closed one: the
+      // power falls back to its base all the same
+      {"2 pow 3 pow DEL pow", {"2"}, "2"},
+      {"2 pow 3 pow 4 pow pow", {"pow(2;3)*", "4"}, "2³*4"},
       {"2 pow - 1 pow", {"pow(2;-1)"}, "2⁻¹"},
       {"1 2 pow 3 pow 4 pow 5 pow", {"pow(12;3)*", "pow(4;5)"}, "12³*4⁵"},
       {"5 + pow", {"5+", ""}, "5+"},
@@ -63,8 +67,7 @@ TEST(PowerAndRootEntry, RefusedPressesChangeNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.entered) + " | " + c.press);
     RecordingHooks hooks;
-    Harness h;
-    h.state.attach(hooks);
+    Harness h(hooks);
     h.run(c.entered);
     const Snapshot before = Snapshot::of(h.state);
     const auto lines = h.logLines().size();

@@ -32,7 +32,9 @@ TEST(SymbolDeletion, Cases) {
       {"5 pow 2 3 pow DEL", {"pow(5;2"}, "5²", EntryMode::Exponent},
       {"5 pow 2 3 DEL", {"pow(5;2"}, "5²", EntryMode::Exponent},
       {"5 pow 2 DEL", {"5"}, "5"},
+      {"1 2 pow 3 DEL", {"12"}, "12"},
       {"1 2 pow DEL", {"1"}, "1"},
+      {"1 2 pow 3 pow DEL DEL", {"1"}, "1"},
       {"5 pow 2 pow 3 DEL", {"pow(5;2)"}, "5²"},
       // a root without a radicand goes as a whole
       {"root root DEL", {""}, ""},
