@@ -222,10 +222,10 @@ void BM_Recall(benchmark::State& bench) {
                                                : ", no segment line"));
 }
 
-// The first symbol after "=" or a recall on a full expression: the model
-// then shares its strings with the kept entry, and the symbol copies what it
-// changes (the segment list, the last segment and the display text). The
-// recall before each symbol is not timed.
+// The first symbol after a recall on a full expression: the model then
+// shares its display text with the kept entry (the recall made the segment
+// list anew), and the symbol copies that text. The recall before each symbol
+// is not timed.
 void BM_SymbolAfterRecallAtTheCap(benchmark::State& bench) {
   std::ostream noLine(nullptr);
   CalculatorScreenState state(noLine, [](std::string_view) { return "1"; });

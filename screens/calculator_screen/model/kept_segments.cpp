@@ -8,7 +8,7 @@ KeptSegments::KeptSegments(const QStringList& segments)
     : KeptSegments(segments, segments.join(QString())) {}
 
 KeptSegments::KeptSegments(const QStringList& segments, const QString& text)
-    : text_(text), count_(segments.size()) {
+    : count_(segments.size()), text_(text) {
   // Most segments are shorter than 128 characters: one byte each.
   lengths_.reserve(count_);
   for (const QString& segment : segments) {

@@ -33,9 +33,10 @@ class KeptSegments {
   friend bool operator==(const KeptSegments&, const KeptSegments&) = default;
 
  private:
-  QString text_;
+  // Compared in this order: the cheap differences first.
+  qsizetype count_ = 0;
   // Each segment's length, seven bits a byte from the lowest, the high bit
   // set on every byte but a length's last.
   QByteArray lengths_;
-  qsizetype count_ = 0;
+  QString text_;
 };
