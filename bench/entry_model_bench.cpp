@@ -6,10 +6,12 @@
 // 1,000,000-digit answer, in each entry mode. The segment line is left out
 // (the log stream is a failed stream, so no line is formatted), except in the
 // *WithSegmentLine benchmarks, which format it into a stream that discards it.
+// BM_HistoryHeap reports the heap that the history of Up and Down holds.
 
 #include "calculator_screen/model/calculator_screen_state.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <ostream>
 #include <sstream>
@@ -220,10 +222,10 @@ void BM_Recall(benchmark::State& bench) {
                                                : ", no segment line"));
 }
 
-// The first symbol after "=" or a recall on a full expression: the model
-// then shares its strings with the kept entry, and the symbol copies what it
-// changes (the segment list, the last segment and the display text). The
-// recall before each symbol is not timed.
+// The first symbol after a recall on a full expression: the model then
+// shares its display text with the kept entry (the recall made the segment
+// list anew), and the symbol copies that text. The recall before each symbol
+// is not timed.
 void BM_SymbolAfterRecallAtTheCap(benchmark::State& bench) {
   std::ostream noLine(nullptr);
   CalculatorScreenState state(noLine, [](std::string_view) { return "1"; });
@@ -245,8 +247,51 @@ void BM_SymbolAfterRecallAtTheCap(benchmark::State& bench) {
   }
 }
 
+// The bytes the C library's heap has handed out and not yet taken back,
+// counting the blocks it maps one by one (every long string is one).
+double heapInUse() {
+  const struct mallinfo2 info = mallinfo2();
+  return double(info.uordblks + info.hblkhd);
+}
+
+constexpr double kMB = 1e6;
+
+// The heap held by the history at its worst: four kept expressions as long
+// as the cap allows, each "1+1+…+1" of 2,000,000 segments, entered by paste
+// and "=", then C. The live expression is measured apart: a fifth paste of
+// the same size, before its "=".
+void BM_HistoryHeap(benchmark::State& bench) {
+  constexpr qsizetype kTerms = CalculatorScreenState::kMaxExpressionLength / 2;
+  const QString terms = QStringLiteral("1+").repeated(kTerms - 1);
+  for (auto _ : bench) {
+    std::ostream noLine(nullptr);
+    CalculatorScreenState state(noLine, [](std::string_view) { return "1"; });
+    const double empty = heapInUse();
+    for (int k = 0; k < 4; ++k) {
+      // Four different texts: the history drops one equal to the newest.
+      state.paste(terms + QString::number(10 + k));
+      state.pressEquals();
+      state.pressClear();
+    }
+    if (state.history().size() != 4 ||
+        state.history().characters() !=
+            4 * CalculatorScreenState::kMaxExpressionLength)
+      bench.SkipWithError("the four expressions are not all kept");
+    const double history = heapInUse();
+    state.paste(terms + QStringLiteral("99"));
+    if (state.segments().size() != kTerms)
+      bench.SkipWithError("not one segment a term");
+    const double live = heapInUse();
+    bench.counters["history_MB"] = (history - empty) / kMB;
+    bench.counters["live_expression_MB"] = (live - history) / kMB;
+    bench.counters["history_bytes_per_segment"] =
+        (history - empty) / double(4 * kTerms);
+  }
+}
+
 }  // namespace
 
+BENCHMARK(BM_HistoryHeap)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SymbolAfterRecallAtTheCap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Recall)
     ->ArgsProduct({{0, 1}, {kPlain, kExponent, kRadicand}})

@@ -130,46 +130,36 @@ void Engine(benchmark::State& state, const char* text) {
   for (auto _ : state) benchmark::DoNotOptimize(Parser::Calculate(text));
 }
 
-void Window_EqualsUntilPainted(benchmark::State& state,
-                               const QStringList* buttons) {
-  Calculator calc;
-  calc.press(*buttons);
-  for (auto _ : state) {
-    calc.press({"Equals"});
-    calc.settle();
-  }
-  state.counters["digits"] =
-      double(calc.screen().findChild<ResultView*>()->text().size());
-}
-
 // "=" on a freshly entered expression until the result line is painted: the
 // expression is entered again (untimed) before each "=", since "=" on an
 // unchanged expression keeps the result without evaluating. The result may
 // arrive later than the click (an evaluation runs off the window's thread),
 // so `press` serves events until it is there.
-void Window_FreshEqualsUntilPainted(benchmark::State& state,
-                                    const QStringList* buttons) {
+void Window_EqualsUntilPainted(benchmark::State& state,
+                               const QStringList* buttons) {
   Calculator calc;
+  quint64 evaluations = 0;
   for (auto _ : state) {
     state.PauseTiming();
     calc.press({"Clear"});
     calc.press(*buttons);
     calc.settle();
+    const quint64 before = calc.screen().state().resultChanges();
     state.ResumeTiming();
     calc.press({"Equals"});  // and waits for the result
     calc.settle();
+    evaluations += calc.screen().state().resultChanges() - before;
   }
+  // Every timed "=" must have evaluated and set its result.
+  if (evaluations != state.iterations())
+    state.SkipWithError("a \"=\" evaluated nothing");
   state.counters["digits"] =
       double(calc.screen().findChild<ResultView*>()->text().size());
 }
 
 const QStringList kTwelvePlusThirty{"One", "Two", "Plus", "Three", "Zero"};
 
-BENCHMARK_CAPTURE(Window_FreshEqualsUntilPainted, factorial_200000,
-                  &kFactorial200000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(Window_FreshEqualsUntilPainted, twelve_plus_thirty,
+BENCHMARK_CAPTURE(Window_EqualsUntilPainted, twelve_plus_thirty,
                   &kTwelvePlusThirty)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
@@ -425,16 +415,20 @@ BENCHMARK(Window_KeyAndBackspaceAtTheCapHeard)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// A held Enter after "=" on 200000!: the expression has not changed.
+// A held Enter after "=" on 200000!: the expression has not changed, so
+// no Enter evaluates anything; this is what such a key costs.
 void Window_EnterAgainAfterHeavyResult(benchmark::State& state) {
   Calculator calc;
   calc.press(kFactorial200000);
   calc.press({"Equals"});
   calc.settle();
+  const quint64 changes = calc.screen().state().resultChanges();
   for (auto _ : state) {
     calc.typeKey(Qt::Key_Return, QStringLiteral("\r"));
     calc.settle();
   }
+  if (calc.screen().state().resultChanges() != changes)
+    state.SkipWithError("Enter evaluated again");
 }
 BENCHMARK(Window_EnterAgainAfterHeavyResult)
     ->Unit(benchmark::kMillisecond)

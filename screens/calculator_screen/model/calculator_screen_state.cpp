@@ -176,7 +176,7 @@ void CalculatorScreenState::pressEquals() {
   // a held Enter costs nothing.
   if (expression == expressionText_) return;
   expressionText_ = std::move(expression);
-  history_.add(shownEntry());
+  history_.add(shownEntry(expressionText_));
   // The segments, the display and the modes stay: what is typed after "="
   // continues the same expression, by design.
   if (handOut_) {

@@ -18,6 +18,7 @@
 #include "calculator_screen/model/calculator_input_formatter.h"
 #include "calculator_screen/model/entry_modes.h"
 #include "calculator_screen/model/expression_history.h"
+#include "calculator_screen/model/expression_length.h"
 
 struct SegmentLayout;
 
@@ -118,11 +119,8 @@ class CalculatorScreenState {
   // The result of the text "=" evaluated: the result line and the answer.
   void applyResult(const QString& result);
 
-  // The longest evaluation text the screen holds: room for two operands of
-  // the engine's largest (1,000,000-digit) values and much more besides,
-  // while a keystroke and a segment line stay cheap. A symbol, an answer, a
-  // power or root press or a paste that would pass it is refused whole.
-  static constexpr qsizetype kMaxExpressionLength = 4'000'000;
+  // The longest evaluation text the screen holds (expression_length.h).
+  static constexpr qsizetype kMaxExpressionLength = expression_length::kMax;
   // The length of the evaluation text entered so far.
   qsizetype expressionLength() const;
 
@@ -188,7 +186,8 @@ class CalculatorScreenState {
   void moveEntryOn();
 
   // Recall.
-  HistoryEntry shownEntry() const;
+  // What the display shows, as an entry; `text` is the segments joined.
+  HistoryEntry shownEntry(const QString& text) const;
   void recall(const ExpressionHistory::Step& step);
 
   // Deletion.

@@ -5,19 +5,21 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 #include <deque>
 #include <optional>
 
 #include "calculator_screen/model/entry_modes.h"
+#include "calculator_screen/model/expression_length.h"
+#include "calculator_screen/model/kept_segments.h"
 
 // The display's state as "=" found it: everything the entry model needs so
 // that a recalled expression shows as it stood and the next symbols land
-// where they did. The strings are Qt's implicitly shared ones: taking or
-// restoring an entry copies no characters.
+// where they did. The strings are Qt's implicitly shared ones: the display
+// and the last symbol are the model's own, and a display that shows the
+// evaluation text as it is (no superscript, no root sign) is the kept text.
 struct HistoryEntry {
-  QStringList segments;
+  KeptSegments segments;
   int segmentIndex = 0;
   QString display;
   EntryModes modes;
@@ -40,10 +42,10 @@ struct HistoryEntry {
 class ExpressionHistory {
  public:
   // At most this many entries and this many characters of evaluation text
-  // in all: the oldest go first. One expression may hold the whole
-  // expression cap (4,000,000 characters), so four of those fit.
+  // in all: the oldest go first. One expression may be as long as the
+  // screen takes, so four of those fit.
   static constexpr qsizetype kMaxEntries = 1'000;
-  static constexpr qsizetype kMaxCharacters = 16'000'000;
+  static constexpr qsizetype kMaxCharacters = 4 * expression_length::kMax;
 
   // What one step of the walk did.
   struct Step {
@@ -77,11 +79,6 @@ class ExpressionHistory {
   qsizetype characters() const { return characters_; }
   // The entry at `index`, 0 being the oldest.
   const HistoryEntry& at(qsizetype index) const;
-  // The shown entry's index while a walk is on.
-  std::optional<qsizetype> walkPosition() const { return walk_; }
-  // What was edited before the walk's first Up; what Down past the newest
-  // entry gives back.
-  const HistoryEntry& draft() const { return draft_; }
   // The entry a step recalled: the one at its place, or the draft.
   const HistoryEntry& entryOf(const Step& step) const;
 

@@ -9,17 +9,25 @@
 
 #include <utility>
 
-HistoryEntry CalculatorScreenState::shownEntry() const {
-  return {segments_, segmentIndex_, displayText_,
-          modes_,    lastSymbol_,   expressionLength()};
+HistoryEntry CalculatorScreenState::shownEntry(const QString& text) const {
+  HistoryEntry entry{KeptSegments(segments_, text),
+                     segmentIndex_,
+                     displayText_,
+                     modes_,
+                     lastSymbol_,
+                     text.size()};
+  // A display that shows the evaluation text as it is needs no string of
+  // its own.
+  if (entry.display == text) entry.display = entry.segments.text();
+  return entry;
 }
 
 void CalculatorScreenState::recallOlder() {
-  recall(history_.older(shownEntry()));
+  recall(history_.older(shownEntry(segments_.join(QString()))));
 }
 
 void CalculatorScreenState::recallNewer() {
-  recall(history_.newer(shownEntry()));
+  recall(history_.newer(shownEntry(segments_.join(QString()))));
 }
 
 void CalculatorScreenState::recall(const ExpressionHistory::Step& step) {
@@ -29,12 +37,13 @@ void CalculatorScreenState::recall(const ExpressionHistory::Step& step) {
     if (hooks_ != nullptr) hooks_->inputRefused();
     return;
   }
-  // The strings are shared with the entry, not copied; the next symbol
-  // copies only what it changes. expressionText_, the result and the answer
-  // stay: "=" on the recalled expression evaluates it unless it is the one
-  // evaluated last.
+  // The display and the last symbol are shared with the entry, not copied,
+  // until the next symbol changes them; the segments are made again from
+  // the kept text. expressionText_, the result and the answer stay: "=" on
+  // the recalled expression evaluates it unless it is the one evaluated
+  // last.
   const HistoryEntry& entry = history_.entryOf(step);
-  segments_ = entry.segments;
+  segments_ = entry.segments.toList();
   segmentIndex_ = entry.segmentIndex;
   displayText_ = entry.display;
   lastSymbol_ = entry.lastSymbol;

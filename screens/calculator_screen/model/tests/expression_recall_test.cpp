@@ -244,6 +244,48 @@ TEST(ExpressionRecall, KeepsAnExpressionEqualToTheNewestOnce) {
   }
 }
 
+TEST(ExpressionRecall, RestoresSegmentsOfAnyLength) {
+  // Segments of 1 to 300,001 characters, and an empty one at the end.
+  QString text;
+  for (const qsizetype length : {1, 126, 127, 16'382, 16'383, 300'000})
+    text += QString(length, u'4') + u'+';
+  const auto quick = [](std::string_view) { return std::string("0"); };
+  Harness direct(quick);
+  direct.state.paste(text);
+  Harness recalled(quick);
+  recalled.state.paste(text + u'=');
+  recalled.run("C 5 = C 6 Up Up");
+  EXPECT_EQ(news(recalled.state), "recalled 1 of 2");
+  EXPECT_EQ(Shown::of(recalled), Shown::of(direct));
+  EXPECT_EQ(recalled.logLines().back(), segmentLine(direct));
+}
+
+TEST(ExpressionRecall, EditingARecalledExpressionLeavesItsEntryAlone) {
+  struct Case {
+    const char* evaluated;
+    const char* edit;  // after the recall
+  };
+  const Case cases[] = {
+      {"1 2 3 =", "DEL 7"},  // one segment
+      {"1 + 2 * 3 =", "DEL DEL 5 pow 2"},
+      {"4 + root 3 root 2 7 =", "DEL 1 root 5"},  // inside the radicand
+      {"2 pow 1 0 =", "DEL 3 pow + 1"},           // in the exponent
+      {"7 * =", "DEL 8"},                         // an empty segment
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.evaluated);
+    Harness h;
+    h.run(c.evaluated);
+    const Shown kept = Shown::of(h);
+    h.run("C 9 9 = Up");
+    ASSERT_EQ(Shown::of(h), kept);
+    h.run(c.edit);
+    ASSERT_NE(Shown::of(h), kept);
+    h.run("Up Up");  // the newest, then the edited one as it was kept
+    EXPECT_EQ(Shown::of(h), kept);
+  }
+}
+
 // An entry of `length` characters, told apart by its display.
 HistoryEntry entryOf(qsizetype length, int number) {
   HistoryEntry entry;
