@@ -151,7 +151,7 @@ void Window_EqualsUntilPainted(benchmark::State& state,
     evaluations += calc.screen().state().resultChanges() - before;
   }
   // Every timed "=" must have evaluated and set its result.
-  if (evaluations != state.iterations())
+  if (evaluations != static_cast<quint64>(state.iterations()))
     state.SkipWithError("a \"=\" evaluated nothing");
   state.counters["digits"] =
       double(calc.screen().findChild<ResultView*>()->text().size());
