@@ -121,6 +121,21 @@ char* toString(const Seen& s) {
                s.segments.join(u','), lines)));
 }
 
+// Right-clicks `widget`, checks that its menu offers the action named
+// `name` enabled, and clicks it.
+void chooseFromMenu(TestWindow& calc, QWidget& widget, const char* name) {
+  QTest::mouseClick(calc.window().windowHandle(), Qt::RightButton,
+                    Qt::NoModifier,
+                    widget.mapTo(&calc.window(), widget.rect().center()));
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QVERIFY(menu != nullptr);
+  QAction* action = menu->findChild<QAction*>(QLatin1String(name));
+  QVERIFY(action != nullptr && action->isEnabled());
+  QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                    menu->actionGeometry(action).center());
+  QVERIFY(QApplication::activePopupWidget() == nullptr);
+}
+
 ScreenEvaluation& evaluation(TestWindow& calc) {
   return *calc.screen().findChild<ScreenEvaluation*>();
 }
@@ -358,16 +373,8 @@ void EvaluationTest::copyWaitsForTheNewResult() {
   keyNow(calc, Qt::Key_Return);
   QVERIFY(evaluation(calc).running());
   if (fromMenu) {
-    QTest::mouseClick(calc.window().windowHandle(), Qt::RightButton,
-                      Qt::NoModifier,
-                      result.mapTo(&calc.window(), result.rect().center()));
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    QVERIFY(menu != nullptr);
-    QAction* copy = menu->findChild<QAction*>(QStringLiteral("edit-copy"));
-    QVERIFY(copy != nullptr && copy->isEnabled());
-    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
-                      menu->actionGeometry(copy).center());
-    QVERIFY(QApplication::activePopupWidget() == nullptr);
+    chooseFromMenu(calc, result, "edit-copy");
+    if (QTest::currentTestFailed()) return;
   } else {
     keyNow(calc, Qt::Key_C, Qt::ControlModifier);
   }
@@ -399,27 +406,20 @@ void EvaluationTest::selectingWaitsForTheNewResult() {
   calc.key(Qt::Key_Return);
   calc.type(QStringLiteral("*2"));
   ResultView& result = calc.result();
-  const QPoint onResult = result.mapTo(&calc.window(), result.rect().center());
-  if (how == "Ctrl+A" || how == "Shift+End") {
-    calc.key(Qt::Key_Tab);  // Tab moves on at once, also while evaluating
-    QCOMPARE(QApplication::focusWidget(), &result);
-    keyNow(calc, Qt::Key_Home);  // the caret before "15"
-  }
   gate->hold();
   keyNow(calc, Qt::Key_Return);
   QVERIFY(evaluation(calc).running());
+  if (how == "Ctrl+A" || how == "Shift+End") {
+    keyNow(calc, Qt::Key_Tab);  // Tab moves on at once, while evaluating too
+    QCOMPARE(QApplication::focusWidget(), &result);
+  }
   if (how == "double click") {
     QTest::mouseDClick(calc.window().windowHandle(), Qt::LeftButton,
-                       Qt::NoModifier, onResult);
+                       Qt::NoModifier,
+                       result.mapTo(&calc.window(), result.rect().center()));
   } else if (how == "menu") {
-    QTest::mouseClick(calc.window().windowHandle(), Qt::RightButton,
-                      Qt::NoModifier, onResult);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    QVERIFY(menu != nullptr);
-    QAction* all = menu->findChild<QAction*>(QStringLiteral("select-all"));
-    QVERIFY(all != nullptr && all->isEnabled());
-    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
-                      menu->actionGeometry(all).center());
+    chooseFromMenu(calc, result, "select-all");
+    if (QTest::currentTestFailed()) return;
   } else if (how == "Ctrl+A") {
     keyNow(calc, Qt::Key_A, Qt::ControlModifier);
   } else {
