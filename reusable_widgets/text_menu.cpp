@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 
 QAction* addTextAction(QMenu& menu, const QString& label, const char* name,
@@ -16,6 +17,22 @@ QAction* addTextAction(QMenu& menu, const QString& label, const char* name,
   action->setShortcut(key);
   action->setEnabled(enabled);
   return action;
+}
+
+bool opensContextMenu(const QKeyEvent& key) {
+  const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+  return (key.key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+         (key.key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
+}
+
+void popupForKeyboard(QMenu& menu, const QPoint& globalPos) {
+  menu.popup(globalPos);
+  for (QAction* action : menu.actions()) {
+    if (action->isSeparator() || !action->isEnabled() || !action->isVisible())
+      continue;
+    menu.setActiveAction(action);
+    break;
+  }
 }
 
 void offerSelection(const QString& selected) {

@@ -8,7 +8,9 @@
 #include <QString>
 
 class QAction;
+class QKeyEvent;
 class QMenu;
+class QPoint;
 
 // What the calculator's read-only text widgets share: the standard actions
 // of their context menus and the X11 primary selection.
@@ -17,6 +19,15 @@ class QMenu;
 // "edit-copy") with the standard shortcut `key`, enabled or not.
 QAction* addTextAction(QMenu& menu, const QString& label, const char* name,
                        QKeySequence::StandardKey key, bool enabled);
+
+// Whether `key` asks for the focused widget's context menu: the Menu key or
+// Shift+F10, as on every desktop.
+bool opensContextMenu(const QKeyEvent& key);
+
+// Shows `menu` at `globalPos` for the keyboard: its first enabled item is
+// the current one, so that the menu and that item are what a screen reader
+// hears and Down and Up move on from there.
+void popupForKeyboard(QMenu& menu, const QPoint& globalPos);
 
 // Offers a mouse selection for middle-click pasting, where the desktop has a
 // primary selection.
