@@ -160,7 +160,7 @@ void SelectableText::announceTextChange(const QString& before) const {
 void SelectableText::openContextMenu() {
   QMenu* menu = createContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  popupForKeyboard(*menu, widget_.mapToGlobal(menuPosition()));
+  popupForKeyboard(*menu, widget_.mapToGlobal(menuPosition()), widget_);
 }
 
 void SelectableText::selectAll() { setSelection(0, text().size()); }
