@@ -88,8 +88,8 @@ class SelectableText {
   void announceTextChange(const QString& before) const;
   static constexpr qsizetype kMaxEventText = 4096;
 
-  // The menu's Copy (enabled with a selection) and Select All (enabled
-  // while not everything is selected).
+  // The menu's Copy (enabled as setMenuCopy says, else with a selection)
+  // and Select All (enabled while not everything is selected).
   QAction* addCopyAction(QMenu& menu);
   QAction* addSelectAllAction(QMenu& menu);
 
