@@ -9,6 +9,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QWidget>
@@ -27,6 +28,19 @@ class SelectableText::Mouse : public QObject {
                                 event->type() == QEvent::FocusOut)) {
       text_.showSelection();
       return false;
+    }
+    // The Menu key and Shift+F10 open the menu at once, before the widget's
+    // own key handling (which may wait for an evaluation).
+    if (watched == &widget_ && event->type() == QEvent::KeyPress &&
+        opensContextMenu(*static_cast<QKeyEvent*>(event))) {
+      text_.openContextMenu();
+      return true;
+    }
+    if (watched == &widget_ && event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent*>(event)->reason() !=
+            QContextMenuEvent::Mouse) {
+      text_.openContextMenu();
+      return true;
     }
     if (watched != &surface_) return false;
     switch (event->type()) {
@@ -77,8 +91,7 @@ class SelectableText::Mouse : public QObject {
 };
 
 SelectableText::SelectableText(QWidget& widget, QWidget& surface)
-    : accessible_(widget),
-      mouse_(std::make_unique<Mouse>(*this, widget, surface)) {
+    : widget_(widget), mouse_(std::make_unique<Mouse>(*this, widget, surface)) {
   surface.installEventFilter(mouse_.get());
   if (&widget != &surface) widget.installEventFilter(mouse_.get());
 }
@@ -108,13 +121,13 @@ void SelectableText::setSelection(qsizetype anchor, qsizetype cursor) {
 void SelectableText::announceSelection(bool selectionChanged) const {
   if (!QAccessible::isActive()) return;
   if (selectionChanged) {
-    QAccessibleTextSelectionEvent selection(&accessible_,
+    QAccessibleTextSelectionEvent selection(&widget_,
                                             static_cast<int>(selectionStart()),
                                             static_cast<int>(selectionEnd()));
     selection.setCursorPosition(static_cast<int>(cursor_));
     QAccessible::updateAccessibility(&selection);
   }
-  QAccessibleTextCursorEvent caret(&accessible_, static_cast<int>(cursor_));
+  QAccessibleTextCursorEvent caret(&widget_, static_cast<int>(cursor_));
   QAccessible::updateAccessibility(&caret);
 }
 
@@ -134,14 +147,20 @@ void SelectableText::announceTextChange(const QString& before) const {
   const qsizetype inserted = after.size() - start - tail;
   if (removed > 0 || inserted > 0) {
     QAccessibleTextUpdateEvent changed(
-        &accessible_, static_cast<int>(start),
+        &widget_, static_cast<int>(start),
         before.mid(start, std::min(removed, kMaxEventText)),
         after.mid(start, std::min(inserted, kMaxEventText)));
     changed.setCursorPosition(static_cast<int>(cursor_));
     QAccessible::updateAccessibility(&changed);
   }
-  QAccessibleTextCursorEvent caret(&accessible_, static_cast<int>(cursor_));
+  QAccessibleTextCursorEvent caret(&widget_, static_cast<int>(cursor_));
   QAccessible::updateAccessibility(&caret);
+}
+
+void SelectableText::openContextMenu() {
+  QMenu* menu = createContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  popupForKeyboard(*menu, widget_.mapToGlobal(menuPosition()), widget_);
 }
 
 void SelectableText::selectAll() { setSelection(0, text().size()); }
@@ -160,7 +179,8 @@ void SelectableText::copy() const {
 QAction* SelectableText::addCopyAction(QMenu& menu) {
   QAction* action = addTextAction(
       menu, QCoreApplication::translate("SelectableText", "&Copy"), "edit-copy",
-      QKeySequence::Copy, hasSelection());
+      QKeySequence::Copy,
+      menuCopyEnabled_ ? menuCopyEnabled_() : hasSelection());
   QObject::connect(action, &QAction::triggered, action, [this] {
     throughDoor([this] {
       if (menuCopy_)

@@ -13,6 +13,7 @@
 class QAction;
 class QMenu;
 class QObject;
+class QPoint;
 class QPointF;
 class QWidget;
 
@@ -21,7 +22,10 @@ class QWidget;
 // press places the cursor (with Shift it extends the selection), a drag
 // selects, a double click selects everything, a release offers the
 // selection to middle-click pasting, and the context menu is the widget's.
-// A widget derives from its QWidget class and from this.
+// The context menu opens at the pointer for a right click, and at the caret
+// for the Menu key or Shift+F10 while the widget has the focus, with its
+// first enabled item current. A widget derives from its QWidget class and
+// from this.
 class SelectableText {
  public:
   SelectableText(const SelectableText&) = delete;
@@ -38,10 +42,13 @@ class SelectableText {
   void setSelection(qsizetype anchor, qsizetype cursor);
   void selectAll();
   void copy() const;
-  // What the context menu's Copy does: `copy()` unless the owner gives
-  // another way.
-  void setMenuCopy(std::function<void()> menuCopy) {
+  // What the context menu's Copy does, and whether it is enabled: `copy()`,
+  // with a selection, unless the owner gives another way (say, the way its
+  // Ctrl+C copies).
+  void setMenuCopy(std::function<void()> menuCopy,
+                   std::function<bool()> menuCopyEnabled) {
     menuCopy_ = std::move(menuCopy);
+    menuCopyEnabled_ = std::move(menuCopyEnabled);
   }
 
   // Every change the user asks of the selection (a click, a drag, a double
@@ -54,6 +61,10 @@ class SelectableText {
 
   // The widget's context menu; the caller owns it.
   virtual QMenu* createContextMenu() = 0;
+  // Opens the context menu at the caret, as the Menu key does, at once
+  // (also while the door holds changes back: its actions go through the
+  // door).
+  void openContextMenu();
 
  protected:
   // Applies `change` through the door.
@@ -77,8 +88,8 @@ class SelectableText {
   void announceTextChange(const QString& before) const;
   static constexpr qsizetype kMaxEventText = 4096;
 
-  // The menu's Copy (enabled with a selection) and Select All (enabled
-  // while not everything is selected).
+  // The menu's Copy (enabled as setMenuCopy says, else with a selection)
+  // and Select All (enabled while not everything is selected).
   QAction* addCopyAction(QMenu& menu);
   QAction* addSelectAllAction(QMenu& menu);
 
@@ -93,14 +104,18 @@ class SelectableText {
   virtual qsizetype dragTo(const QPointF& surfacePos) = 0;
   // The selection or the focus changed: paint the text again.
   virtual void showSelection() = 0;
+  // Where a context menu opened from the keyboard appears, in the widget's
+  // coordinates: below the caret, inside the widget.
+  virtual QPoint menuPosition() const = 0;
 
   // The caret, and the selection when it changed, to assistive technology.
   void announceSelection(bool selectionChanged) const;
 
-  QObject& accessible_;           // the widget assistive technology sees
+  QWidget& widget_;               // the widget assistive technology sees
   std::unique_ptr<Mouse> mouse_;  // filters the surface's mouse events and
                                   // the widget's focus changes
   std::function<void()> menuCopy_;
+  std::function<bool()> menuCopyEnabled_;
   std::function<void(Change)> door_;
   qsizetype anchor_ = 0;
   qsizetype cursor_ = 0;

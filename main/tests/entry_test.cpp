@@ -744,13 +744,18 @@ void EntryTest::resultLineSelectsAndCopies() {
   QVERIFY(
       !again->findChild<QAction*>(QStringLiteral("select-all"))->isEnabled());
 
-  // A new result clears the selection.
+  // A new result clears the selection; the menu's Copy then copies the
+  // whole result, as Ctrl+C does.
   calc.press({"Plus", "One", "Equals"});
   QCOMPARE(result.text(), QStringLiteral("1231"));
   QVERIFY(!result.hasSelection());
-  QVERIFY(!std::unique_ptr<QMenu>(result.createContextMenu())
-               ->findChild<QAction*>(QStringLiteral("edit-copy"))
-               ->isEnabled());
+  std::unique_ptr<QMenu> unselected(result.createContextMenu());
+  QAction* copyAll =
+      unselected->findChild<QAction*>(QStringLiteral("edit-copy"));
+  QVERIFY(copyAll->isEnabled());
+  clipboard->clear();
+  copyAll->trigger();
+  QCOMPARE(clipboard->text(), QStringLiteral("1231"));
 }
 
 void EntryTest::selectionCanBeCopied() {

@@ -346,15 +346,17 @@ void EvaluationTest::helpWaitsForTheResult() {
 }
 
 void EvaluationTest::copyWaitsForTheNewResult_data() {
-  QTest::addColumn<bool>("fromMenu");
-  QTest::newRow("Ctrl+C") << false;
-  QTest::newRow("the result line's menu") << true;
+  QTest::addColumn<QString>("how");
+  QTest::newRow("Ctrl+C") << "Ctrl+C";
+  QTest::newRow("the result line's menu") << "right click";
+  // Opens at once on the display, its current item Copy.
+  QTest::newRow("the display's menu from Shift+F10") << "Shift+F10";
 }
 
 void EvaluationTest::copyWaitsForTheNewResult() {
   // Copy during an evaluation copies the result the user is about to see,
   // not the one on the line when Copy was asked for.
-  QFETCH(bool, fromMenu);
+  QFETCH(QString, how);
   auto gate = std::make_shared<Gate>();
   TestWindow calc(gatedEngine(gate));
   calc.key(Qt::Key_Tab);  // the keys go to the display field
@@ -372,7 +374,16 @@ void EvaluationTest::copyWaitsForTheNewResult() {
   gate->hold();
   keyNow(calc, Qt::Key_Return);
   QVERIFY(evaluation(calc).running());
-  if (fromMenu) {
+  if (how == "Shift+F10") {
+    keyNow(calc, Qt::Key_F10, Qt::ShiftModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    QAction* copy = menu->activeAction();
+    QVERIFY(copy != nullptr && copy->isEnabled());
+    QCOMPARE(copy->objectName(), QStringLiteral("edit-copy"));
+    QTest::keyClick(menu, Qt::Key_Return);
+    QVERIFY(QApplication::activePopupWidget() == nullptr);
+  } else if (how == "right click") {
     chooseFromMenu(calc, result, "edit-copy");
     if (QTest::currentTestFailed()) return;
   } else {

@@ -6,9 +6,11 @@
 // the same wherever the focus is; a focused button shows a focus ring, and
 // the display panel shows one while the display has the focus.
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMenu>
 #include <QTest>
 
 #include "calculator_screen/widgets/button_table.h"
@@ -34,6 +36,9 @@ class KeyboardTourTest : public QObject {
   void resultLineSelectsByKeyboard();
   void focusedButtonShowsARing();
   void displayPanelShowsARing();
+  void menuKeysOpenTheFocusedMenu_data();
+  void menuKeysOpenTheFocusedMenu();
+  void menuKeysOnAButtonOpenNothing();
 };
 
 namespace {
@@ -215,6 +220,86 @@ void KeyboardTourTest::displayPanelShowsARing() {
   QCOMPARE(colour_contrast::ringContrast(plain, calc.window().grab().toImage(),
                                          box, 8),
            0.0);
+}
+
+// The Menu key and Shift+F10 open the context menu of the display or the
+// result line at once, at the widget, with its first enabled item current;
+// that item is Copy, and Return on it copies what Ctrl+C copies from there.
+void KeyboardTourTest::menuKeysOpenTheFocusedMenu_data() {
+  QTest::addColumn<QString>("focus");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+  QTest::addColumn<bool>("select");
+  QTest::addColumn<QString>("copied");
+  const int shift = Qt::ShiftModifier;
+  for (const auto& [focus, select, copied] :
+       {std::tuple{"Display", false, "42"}, std::tuple{"Display", true, "7*6"},
+        std::tuple{"Result", false, "42"}, std::tuple{"Result", true, "42"}}) {
+    const QByteArray row =
+        QByteArray(focus) + (select ? ", selected" : ", nothing selected");
+    QTest::newRow(row + ", Menu")
+        << focus << int(Qt::Key_Menu) << 0 << select << copied;
+    QTest::newRow(row + ", Shift+F10")
+        << focus << int(Qt::Key_F10) << shift << select << copied;
+  }
+}
+
+void KeyboardTourTest::menuKeysOpenTheFocusedMenu() {
+  QFETCH(QString, focus);
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+  QFETCH(bool, select);
+  QFETCH(QString, copied);
+  TestWindow calc;
+  calc.key(Qt::Key_Tab);
+  calc.type("7*6");
+  calc.key(Qt::Key_Return);
+  if (focus == "Result") calc.key(Qt::Key_Tab);
+  QCOMPARE(focusName(calc), focus);
+  QWidget& widget = focus == "Result" ? static_cast<QWidget&>(calc.result())
+                                      : static_cast<QWidget&>(calc.display());
+  if (select) calc.key(Qt::Key_A, Qt::ControlModifier);
+
+  calc.key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QVERIFY(menu != nullptr);
+  QVERIFY(menu->isVisible());
+  QCOMPARE(calc.display().text(), QStringLiteral("7*6"));  // nothing typed
+  // At the widget, not wherever the pointer is: its top left corner lies
+  // on the widget or on its lower edge.
+  const QRect at(widget.mapToGlobal(QPoint()), widget.size() + QSize(1, 1));
+  QVERIFY2(
+      at.contains(menu->pos()),
+      qPrintable(
+          QStringLiteral("%1,%2").arg(menu->pos().x()).arg(menu->pos().y())));
+  QAction* current = menu->activeAction();
+  QVERIFY(current != nullptr);
+  QCOMPARE(current->objectName(), QStringLiteral("edit-copy"));
+  QVERIFY(current->isEnabled());
+
+  QGuiApplication::clipboard()->clear();
+  QTest::keyClick(menu, Qt::Key_Return);
+  QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+  QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+  QCOMPARE(focusName(calc), focus);
+
+  // Escape closes the menu and leaves the focus where it was.
+  calc.key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+  QVERIFY(QApplication::activePopupWidget() != nullptr);
+  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+  QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+  QCOMPARE(focusName(calc), focus);
+  QCOMPARE(calc.display().text(), QStringLiteral("7*6"));  // not C
+}
+
+void KeyboardTourTest::menuKeysOnAButtonOpenNothing() {
+  TestWindow calc;
+  tabTo(calc, "Seven");
+  calc.key(Qt::Key_Menu);
+  calc.key(Qt::Key_F10, Qt::ShiftModifier);
+  QVERIFY(QApplication::activePopupWidget() == nullptr);
+  QCOMPARE(focusName(calc), QStringLiteral("Seven"));
+  QCOMPARE(calc.display().text(), QString());
 }
 
 QTEST_MAIN(KeyboardTourTest)

@@ -42,6 +42,7 @@ WORDS = {
         "display": "Display",
         "result": "Result",
         "copied": "Copied",
+        "copy": "Copy",
         "recalled": "Recalled, 1 of 2, 7 times 6",
         "exponent": "exponent entry",
         "read only": "read only",
@@ -59,6 +60,7 @@ WORDS = {
         "display": "Displej",
         "result": "Výsledok",
         "copied": "Skopírované",
+        "copy": "Kopírovať",
         "recalled": "Vyvolaný výraz, 1 z 2, 7 krát 6",
         "exponent": "zadávanie exponentu",
         "read only": "len na čítanie",
@@ -203,12 +205,75 @@ def run(d, steps, words):
          "Ctrl+C is confirmed")
     told(d, steps, "recall_heard", "Up", words["recalled"],
          "Up recalls the first expression")
+    context_menus(d, steps, words)
 
     entry_mode(d, steps, words)
     spoken_form(d, steps, words)
     help_dialog(d, steps, words)
     every_key(d, steps, words)
     window_title(d, steps, words)
+
+
+def context_menus(d, steps, words):
+    """Shift+F10 and the Menu key open the focused widget's menu: Orca
+    hears it open on its first enabled item, Copy, which copies (shown by
+    pasting it into the cleared display); Escape closes the menu and leaves
+    the focus where it was. Starts and ends on the display, which shows
+    7*6."""
+
+    def opens(step, key):
+        mark = d.press(key)
+        ok, said = d.wait_for_speech(mark, words["copy"], timeout=5,
+                                     quiet=quiet(step))
+        return ok, said
+
+    def pasted(text):
+        d.press("Escape", "ctrl+v")
+        d.settle(quiet=0.5)
+        line, = review(d, "review_current_line")
+        return heard(line, text), line
+
+    d.press("ctrl+a")  # the display's 7*6
+    ok, said = opens("menu_display_shift_f10", "shift+F10")
+    d.press("Return")  # Copy
+    copied, line = pasted("7*6")
+    steps.check("menu_display_shift_f10",
+                f"Shift+F10 on the display: Orca hears {words['copy']!r}, "
+                "which copies the selection 7*6", ok and copied,
+                {"menu": said, "pasted, current line": line})
+
+    mark = d.press("Return")
+    d.wait_for_speech(mark, "42", timeout=5)
+    ok, said = opens("menu_display_menu_key", "Menu")
+    mark = d.press("Escape")
+    closed, back = d.wait_for_speech(mark, words["display"], timeout=5,
+                                     quiet=quiet("menu_display_menu_key"))
+    line, = review(d, "review_current_line")
+    steps.check("menu_display_menu_key",
+                f"the Menu key on the display: Orca hears {words['copy']!r}; "
+                "Escape closes the menu, back on the display, 7*6 kept",
+                ok and closed and heard(line, "7*6"),
+                {"menu": said, "Escape": back, "current line": line})
+
+    mark = d.press("Tab")
+    d.wait_for_speech(mark, words["result"], timeout=4)
+    ok, said = opens("menu_result", "shift+F10")
+    mark = d.press("Escape")
+    closed, back = d.wait_for_speech(mark, words["result"], timeout=5,
+                                     quiet=quiet("menu_result"))
+    ok_key, said_key = opens("menu_result", "Menu")
+    d.press("Return")  # Copy: the whole result, nothing being selected
+    d.press("shift+Tab")
+    copied, line = pasted("42")
+    d.press("Escape", "7", "asterisk", "6")
+    d.settle(quiet=0.5)
+    steps.check("menu_result",
+                "Shift+F10 and the Menu key on the result line: Orca hears "
+                f"{words['copy']!r} each time, Escape goes back to the "
+                "result line, Copy copies the whole result 42",
+                ok and closed and ok_key and copied,
+                {"Shift+F10": said, "Escape": back, "Menu": said_key,
+                 "pasted, current line": line})
 
 
 def spoken_form(d, steps, words):

@@ -154,7 +154,21 @@ QWidget* CalculatorScreen::buildContent() {
   result_ = new ResultView;
   result_->setFixedWidth(screen_style::dividerWidth);
   result_->setDoor(throughGate);
-  result_->setMenuCopy([this] { copyResultText(); });
+  // The menus' Copy copies what Ctrl+C would copy from there: on the
+  // result line its selection or else its whole text, on the display its
+  // selection or else the result.
+  result_->setMenuCopy([this] { copyResultText(); },
+                       [this] { return !result_->text().isEmpty(); });
+  display_->setMenuCopy(
+      [this] {
+        if (display_->hasSelection())
+          display_->copy();
+        else
+          copyResultText();
+      },
+      [this] {
+        return display_->hasSelection() || !result_->text().isEmpty();
+      });
 
   auto* panel = new DisplayPanel(info, display_, result_, content);
   announcer_ = new Announcer(panel);

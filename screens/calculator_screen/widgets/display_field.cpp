@@ -194,6 +194,14 @@ qsizetype DisplayField::dragTo(const QPointF& pos) {
   return boundaryAtPoint(std::clamp(x, area.left(), area.right()));
 }
 
+QPoint DisplayField::menuPosition() const {
+  const QRectF area = textArea();
+  const qreal caret =
+      text().isEmpty() ? area.right() : originX() + ruler_.x(cursorPosition());
+  return {static_cast<int>(std::clamp(caret, area.left(), area.right())),
+          height()};
+}
+
 void DisplayField::wheelEvent(QWheelEvent* event) {
   const QPoint pixels = event->pixelDelta();
   const QPoint angle = event->angleDelta();

@@ -82,6 +82,7 @@ class DisplayField : public QWidget, public SelectableText {
   qsizetype boundaryAt(const QPointF& pos) const override;
   qsizetype dragTo(const QPointF& pos) override;
   void showSelection() override { update(); }
+  QPoint menuPosition() const override;
 
   TextRuler ruler_;
   Input input_;

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "calculator_screen/widgets/result_view.h"
+#include "reusable_widgets/text_menu.h"
 #include "typed_keys/typed_keys.h"
 
 namespace {
@@ -74,6 +75,9 @@ bool KeyboardTour::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   const auto& key = *static_cast<QKeyEvent*>(event);
   if (isTab(key)) return false;  // Qt's focus chain moves on
+  // The Menu key and Shift+F10 open the result line's menu (SelectableText);
+  // a button has no menu, and they do nothing there.
+  if (opensContextMenu(key)) return watched != result_;
   if (watched == result_ ? ResultView::ownsKey(key) : isPlainSpace(key))
     return false;
   if (key_ && key_(key)) {

@@ -31,7 +31,9 @@ class QWidget;
 // button or on the result line goes to `key` (the display's own key
 // handler), except Space on a button (it presses the button) and the result
 // line's own keys (ResultView::ownsKey): there Up and Down move the caret,
-// elsewhere they recall expressions.
+// elsewhere they recall expressions. The Menu key and Shift+F10 open the
+// context menu of the display or the result line; a button has none, and
+// there they do nothing (as a push button of any desktop toolkit does).
 class KeyboardTour : public QObject {
  public:
   using KeyHandler = std::function<bool(const QKeyEvent&)>;

@@ -61,6 +61,20 @@ QMenu* ResultView::createContextMenu() {
   return menu;
 }
 
+QPoint ResultView::menuPosition() const {
+  // Below the caret's line, at the caret: the right edge of the character
+  // before it, or the left edge of the first one.
+  const qsizetype caret = cursorPosition();
+  QPointF at(width() - 1, height());
+  if (!text_.isEmpty()) {
+    const QRectF beside =
+        caret > 0 ? characterRect(caret - 1) : characterRect(0);
+    at = QPointF(caret > 0 ? beside.right() : beside.left(), beside.bottom());
+  }
+  return {std::clamp(static_cast<int>(at.x()), 0, width() - 1),
+          std::clamp(static_cast<int>(at.y()), 0, height())};
+}
+
 qsizetype ResultView::lineOf(qsizetype index) const {
   const auto after =
       std::upper_bound(lineStarts_.begin(), lineStarts_.end(), index);

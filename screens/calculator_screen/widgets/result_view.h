@@ -72,6 +72,7 @@ class ResultView : public QAbstractScrollArea, public SelectableText {
   qsizetype boundaryAt(const QPointF& pos) const override;
   qsizetype dragTo(const QPointF& pos) override;
   void showSelection() override;
+  QPoint menuPosition() const override;
 
   CharAdvances advances_;
   QString text_;
