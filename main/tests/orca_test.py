@@ -363,6 +363,11 @@ def digit_runs(utterances):
 
 
 def focus_speech(d, steps, words):
+    """Each step starts and ends with the focus on the display; the result
+    line's steps check that what they hear is the result line's, not the
+    display's description (which names the result too)."""
+    mark = d.press("Tab")  # from the last button round to the display
+    d.wait_for_speech(mark, words["display"], timeout=4)
     said, _ = focus_display_with(d, words, "12345")
     steps.check("display_focus_whole_text",
                 'Shift+Tab back to the display showing 12345 reads "12345", '
@@ -389,12 +394,13 @@ def focus_speech(d, steps, words):
     ok_heard, messages = as_heard(d.heard_since(mark), result)
     steps.check("result_focus_has_result",
                 f"Tab to the result line after 9*9 Enter: {result!r}, heard "
-                "as sent", ok and ok_heard,
+                "as sent", ok and ok_heard and not heard(said, words["display"]),
                 {"Orca": said, "heard": messages})
     mark = d.press(KEY["where_am_i"])
     ok, said = d.wait_for_speech(mark, result, timeout=5)
     steps.check("result_where_am_i_has_result",
-                f"where am I on the result line: {result!r}", ok, said)
+                f"where am I on the result line: {result!r}",
+                ok and not heard(said, words["display"]), said)
     back_to_display(d, words)
 
     d.press("Escape")
@@ -417,7 +423,8 @@ def focus_speech(d, steps, words):
                 "2^1000 on the result line: the focus tells its length and "
                 "beginning; flat review reads its first drawn line only, Down "
                 "the next one",
-                ok and 0 < len(first) < 100 and bool(second),
+                ok and not heard(focus, words["display"]) and
+                0 < len(first) < 100 and bool(second),
                 {"focus": focus, "current line": line, "Down": below})
     back_to_display(d, words)
 
