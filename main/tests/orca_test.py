@@ -394,7 +394,8 @@ def focus_speech(d, steps, words):
     ok_heard, messages = as_heard(d.heard_since(mark), result)
     steps.check("result_focus_has_result",
                 f"Tab to the result line after 9*9 Enter: {result!r}, heard "
-                "as sent", ok and ok_heard and not heard(said, words["display"]),
+                "as sent",
+                ok and ok_heard and not heard(said, words["display"]),
                 {"Orca": said, "heard": messages})
     mark = d.press(KEY["where_am_i"])
     ok, said = d.wait_for_speech(mark, result, timeout=5)
