@@ -38,6 +38,14 @@ class AccessibilityTest : public QObject {
   void displayDescriptionTellsModeAndResult();
   void hoverAndPressShowNothing_data();
   void hoverAndPressShowNothing();
+
+  // How a screen reader cuts the display and the result line into runs and
+  // lines, and what the result line's name tells.
+  void textIsOneAttributeRun_data();
+  void textIsOneAttributeRun();
+  void resultLinesAreTheDrawnLines();
+  void resultLineIsNamedAfterItsResult_data();
+  void resultLineIsNamedAfterItsResult();
 };
 
 void AccessibilityTest::everyButtonIsNamed_data() {
@@ -347,6 +355,168 @@ void AccessibilityTest::hoverAndPressShowNothing() {
                       Qt::NoModifier, centre);
   if (name == "Help") calc.key(Qt::Key_Escape);
   QCOMPARE(area->grab().toImage(), still);
+}
+
+namespace {
+
+// Types `keys` into the display: "=" is Enter, "~" is Escape (C).
+void enter(const TestWindow& calc, const QString& keys) {
+  calc.key(Qt::Key_Tab);
+  for (const QChar c : keys) {
+    if (c == u'=')
+      calc.key(Qt::Key_Return);
+    else if (c == u'~')
+      calc.key(Qt::Key_Escape);
+    else
+      calc.type(QString(c));
+  }
+}
+
+}  // namespace
+
+void AccessibilityTest::textIsOneAttributeRun_data() {
+  QTest::addColumn<QString>("keys");
+  QTest::addColumn<bool>("onResult");  // the result line, else the display
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("display digits") << "12345" << false << "12345";
+  QTest::newRow("display operator") << "7*6" << false << "7*6";
+  QTest::newRow("display empty") << "" << false << "";
+  QTest::newRow("result") << "9*9=" << true << "81";
+  QTest::newRow("long result")
+      << "2^1000^=" << true
+      << QStringLiteral(
+             "10715086071862673209484250490600018105614048117055336074437503883"
+             "70351051124936122493198378815695858127594672917553146825187145285"
+             "69231404359845775746985748039345677748242309854210746050623711418"
+             "77954182153046474983581941267398767559165543946077062914571196477"
+             "686542167660429831652624386837205668069376");
+}
+
+// Every offset of the text lies in one run from 0 to its length, so that a
+// screen reader joining the runs reads the whole text (with runs that end
+// where they start, it reads all but the last character).
+void AccessibilityTest::textIsOneAttributeRun() {
+  QFETCH(QString, keys);
+  QFETCH(bool, onResult);
+  QFETCH(QString, shown);
+  TestWindow calc;
+  enter(calc, keys);
+  QWidget* widget = onResult ? static_cast<QWidget*>(&calc.result())
+                             : static_cast<QWidget*>(&calc.display());
+  QAccessibleTextInterface* text =
+      QAccessible::queryAccessibleInterface(widget)->textInterface();
+  QVERIFY(text != nullptr);
+  QCOMPARE(text->text(0, text->characterCount()), shown);
+  const int count = static_cast<int>(shown.size());
+  for (int offset = 0; offset <= count; ++offset) {
+    int start = -2;
+    int end = -2;
+    text->attributes(offset, &start, &end);
+    QCOMPARE(start, 0);
+    QCOMPARE(end, count);
+  }
+  int start = -2;
+  int end = -2;
+  QCOMPARE(text->attributes(count + 1, &start, &end), QString());
+  QCOMPARE(start, -1);
+  QCOMPARE(end, -1);
+}
+
+// The result line's lines, as a screen reader reads them line by line, are
+// the lines it is drawn on: every character of a line is drawn at the same
+// height, the next line lower, and the lines together are the whole text.
+void AccessibilityTest::resultLinesAreTheDrawnLines() {
+  TestWindow calc;
+  enter(calc, QStringLiteral("2^1000^="));
+  ResultView& view = calc.result();
+  QCOMPARE(view.text().size(), 302);
+  QVERIFY(view.lineCount() > 5);
+  QAccessibleTextInterface* text =
+      QAccessible::queryAccessibleInterface(&view)->textInterface();
+  QString joined;
+  int lines = 0;
+  int lineStart = 0;
+  qreal lastTop = -1;
+  while (lineStart < text->characterCount()) {
+    int start = -1;
+    int end = -1;
+    const QString line =
+        text->textAtOffset(lineStart, QAccessible::LineBoundary, &start, &end);
+    QCOMPARE(start, lineStart);
+    QVERIFY(end > start);
+    QVERIFY2(line.size() < 100, qPrintable(line));
+    QCOMPARE(line, view.text().mid(start, end - start));
+    const qreal top = view.characterRect(start).top();
+    QVERIFY(top > lastTop);
+    for (int offset = start; offset < end; ++offset) {
+      QCOMPARE(view.characterRect(offset).top(), top);
+      int atStart = -1;
+      int atEnd = -1;
+      QCOMPARE(text->textAtOffset(offset, QAccessible::LineBoundary, &atStart,
+                                  &atEnd),
+               line);
+      QCOMPARE(atStart, start);
+      QCOMPARE(atEnd, end);
+    }
+    if (end < text->characterCount())
+      QVERIFY(view.characterRect(end).top() > top);
+    // The line before this one ends where it starts; the one after starts
+    // where it ends.
+    int before = -1;
+    int beforeEnd = -1;
+    const QString previous = text->textBeforeOffset(
+        start, QAccessible::LineBoundary, &before, &beforeEnd);
+    QCOMPARE(previous, joined.mid(before, beforeEnd - before));
+    QCOMPARE(beforeEnd, lines == 0 ? 0 : start);
+    QCOMPARE(previous.isEmpty(), lines == 0);
+    int after = -1;
+    int afterEnd = -1;
+    const QString next = text->textAfterOffset(start, QAccessible::LineBoundary,
+                                               &after, &afterEnd);
+    QCOMPARE(after, end);
+    QCOMPARE(next.isEmpty(), end == text->characterCount());
+    joined += line;
+    lastTop = top;
+    lineStart = end;
+    ++lines;
+  }
+  QCOMPARE(joined, view.text());
+  QCOMPARE(lines, view.lineCount());
+  // The end of the text belongs to the last line.
+  int start = -1;
+  int end = -1;
+  QCOMPARE(text->textAtOffset(302, QAccessible::LineBoundary, &start, &end),
+           view.lineText(view.lineCount() - 1));
+  QCOMPARE(end, 302);
+}
+
+void AccessibilityTest::resultLineIsNamedAfterItsResult_data() {
+  QTest::addColumn<QString>("keys");  // "=" is Enter, "~" is Escape
+  QTest::addColumn<QString>("name");
+  QTest::newRow("none yet") << ""
+                            << "Result";
+  QTest::newRow("result") << "9*9="
+                          << "Result 81";
+  QTest::newRow("error") << "1/0="
+                         << "Result Math Error";
+  QTest::newRow("long, briefly")
+      << "2^1000^="
+      << "Result has 302 characters, beginning 10715086071862673209";
+  QTest::newRow("cleared") << "9*9=~"
+                           << "Result";
+}
+
+// Focus and "where am I" on the result line read its name, which names the
+// result as the announcement after "=" does.
+void AccessibilityTest::resultLineIsNamedAfterItsResult() {
+  QFETCH(QString, keys);
+  QFETCH(QString, name);
+  TestWindow calc;
+  enter(calc, keys);
+  QAccessibleInterface* result =
+      QAccessible::queryAccessibleInterface(&calc.result());
+  QCOMPARE(result->text(QAccessible::Name), name);
+  QCOMPARE(result->role(), QAccessible::StaticText);
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -212,6 +212,7 @@ def run(d, steps, words):
     help_dialog(d, steps, words)
     every_key(d, steps, words)
     window_title(d, steps, words)
+    focus_speech(d, steps, words)
 
 
 def context_menus(d, steps, words):
@@ -388,6 +389,131 @@ def window_title(d, steps, words):
                 "Orca's title command (KP_Insert+KP_Enter) and the X window "
                 f"title say the desktop entry's name {name!r}",
                 ok and name in x_title, {"Orca": said, "X title": x_title})
+
+
+# --- What the focus says on the display and the result line, and how a long
+# result is read: by its drawn lines. ---------------------------------------
+
+# The spoken form of 7*6 on each desktop.
+FOCUS_SPOKEN = {"Display": "7 times 6", "Displej": "7 krát 6"}
+# 2^1000, as the result line shows it.
+POWER_DIGITS = str(2 ** 1000)
+# No message to the synthesizer is longer than this.
+LONGEST_MESSAGE = 2000
+
+
+def back_to_display(d, words):
+    """Shift+Tab from the result line; waits until the display is named."""
+    mark = d.press("shift+Tab")
+    d.wait_for_speech(mark, words["display"], timeout=4)
+
+
+def focus_display_with(d, words, text):
+    """Types `text` on an emptied display, Tabs to the result line and
+    Shift+Tabs back; returns (Orca's utterances, the `Heard` messages) of
+    the display's focus."""
+    d.press("Escape")
+    d.type(text)
+    d.settle(quiet=0.5)
+    mark = d.press("Tab")
+    d.wait_for_speech(mark, words["result"], timeout=4)
+    mark = d.press("shift+Tab")
+    d.wait_for_speech(mark, words["display"], timeout=5)
+    d.settle(quiet=0.6)
+    return d.spoken_since(mark), d.heard_since(mark)
+
+
+def digit_runs(utterances):
+    return [run for u in utterances for run in re.findall(r"\d+", u)]
+
+
+def focus_speech(d, steps, words):
+    """Each step starts and ends with the focus on the display; the result
+    line's steps check that what they hear is the result line's, not the
+    display's description (which names the result too)."""
+    mark = d.press("Tab")  # from the last button round to the display
+    d.wait_for_speech(mark, words["display"], timeout=4)
+    said, _ = focus_display_with(d, words, "12345")
+    steps.check("display_focus_whole_text",
+                'Shift+Tab back to the display showing 12345 reads "12345", '
+                "its last character too", heard(said, "12345"), said)
+
+    spoken = FOCUS_SPOKEN[words["display"]]
+    said, messages = focus_display_with(d, words, "7*6")
+    ok, holding = as_heard(messages, spoken)
+    times = sum(" ".join(m.spoken.split()).lower().count(spoken.lower())
+                for m in messages)
+    steps.check("display_focus_spoken_form",
+                f"Shift+Tab back to the display showing 7*6: its whole text "
+                f"and {spoken!r} once, heard as sent",
+                heard(said, "7*6") and ok and times == 1,
+                {"Orca": said, "heard": [m.spoken for m in messages]})
+
+    d.press("Escape")
+    d.type("9*9")
+    mark = d.press("Return")
+    d.wait_for_speech(mark, [words["result"], "81"])
+    result = f"{words['result']} 81"
+    mark = d.press("Tab")
+    ok, said = d.wait_for_speech(mark, result, timeout=5)
+    ok_heard, messages = as_heard(d.heard_since(mark), result)
+    steps.check("result_focus_has_result",
+                f"Tab to the result line after 9*9 Enter: {result!r}, heard "
+                "as sent",
+                ok and ok_heard and not heard(said, words["display"]),
+                {"Orca": said, "heard": messages})
+    mark = d.press(KEY["where_am_i"])
+    ok, said = d.wait_for_speech(mark, result, timeout=5)
+    steps.check("result_where_am_i_has_result",
+                f"where am I on the result line: {result!r}",
+                ok and not heard(said, words["display"]), said)
+    back_to_display(d, words)
+
+    d.press("Escape")
+    d.type("2^1000^")
+    mark = d.press("Return")
+    d.wait_for_speech(mark, "302", timeout=8)
+    mark = d.press("Tab")
+    ok, focus = d.wait_for_speech(
+        mark, [words["result"], "302", POWER_DIGITS[:20]], timeout=5)
+    line, = review(d, "review_current_line")
+    mark = d.press("Down")
+    d.wait_for_speech(mark, [], timeout=3)
+    below = d.spoken_since(mark)
+    first = [r for r in digit_runs(line) if POWER_DIGITS.startswith(r)]
+    first = max(first, key=len, default="")
+    second = [r for r in digit_runs(below)
+              if 0 < len(first) and
+              POWER_DIGITS[len(first):].startswith(r)]
+    steps.check("long_result_read_by_lines",
+                "2^1000 on the result line: the focus tells its length and "
+                "beginning; flat review reads its first drawn line only, Down "
+                "the next one",
+                ok and not heard(focus, words["display"]) and
+                0 < len(first) < 100 and bool(second),
+                {"focus": focus, "current line": line, "Down": below})
+    back_to_display(d, words)
+
+    d.press("Escape")
+    d.type("99999!")
+    start = d.press("Return")
+    d.wait_for_speech(start, words["result"], timeout=60)
+    mark = d.press("Tab")
+    d.wait_for_speech(mark, words["result"], timeout=10)
+    line, = review(d, "review_current_line")
+    mark = d.press("Down")
+    d.wait_for_speech(mark, [], timeout=5)
+    d.settle(quiet=1, timeout=10)
+    longest = max((len(h.spoken) for h in d.heard_since(start)), default=0)
+    steps.check("huge_result_in_pieces",
+                "99999! (456,569 digits) on the result line: flat review and "
+                "Down read drawn lines of digits, and no message to the "
+                f"synthesizer has more than {LONGEST_MESSAGE} characters",
+                bool(digit_runs(line)) and 0 < longest <= LONGEST_MESSAGE,
+                {"current line": [u[:200] for u in line],
+                 "Down": [u[:200] for u in d.spoken_since(mark)],
+                 "longest message": longest})
+    back_to_display(d, words)
 
 
 def keep_log(d):

@@ -220,8 +220,11 @@ def main():
         press(window, words["equals"])
         announced = ("object:state-changed:showing",
                      words["result is"].format("11"), Atspi.Role.NOTIFICATION)
-        inserted = ("object:text-changed:insert", words["result"], "11")
-        check(pump(10, lambda: inserted in heard and announced in heard),
+        # The result line, whose name tells its result once it has one.
+        inserted = {("object:text-changed:insert", name, "11")
+                    for name in (words["result"],
+                                 words["result is"].format("11"))}
+        check(pump(10, lambda: inserted & set(heard) and announced in heard),
               f"after '=' the result is heard ({heard})")
         check(text_of(result) == "11",
               f"the result line reads '11' ({text_of(result)!r})")

@@ -8,6 +8,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <type_traits>
 
 #include "calculator_screen/speech/announcer.h"
 #include "calculator_screen/widgets/display_field.h"
@@ -121,12 +122,65 @@ class TextAccess : public TextBase {
     if (!widget().rect().contains(local)) return -1;
     return static_cast<int>(boundaryAt(widget(), local));
   }
+  // One run over the whole text: it has no attributes of its own, and a
+  // screen reader that joins the runs reads the line as far as they reach.
   QString attributes(int offset, int* start, int* end) const override {
-    *start = *end = offset;
+    const int count = characterCount();
+    if (offset < 0 || offset > count) {
+      *start = *end = -1;
+      return {};
+    }
+    *start = 0;
+    *end = count;
     return {};
   }
 
+  // Lines are the lines as drawn: the result line breaks a long number over
+  // many, the display is one.
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary,
+                           int* start, int* end) const override {
+    if (boundary != QAccessible::LineBoundary || !kDrawnLines)
+      return TextBase::textBeforeOffset(offset, boundary, start, end);
+    return drawnLine(offset, -1, start, end);
+  }
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary,
+                       int* start, int* end) const override {
+    if (boundary != QAccessible::LineBoundary || !kDrawnLines)
+      return TextBase::textAtOffset(offset, boundary, start, end);
+    return drawnLine(offset, 0, start, end);
+  }
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary,
+                          int* start, int* end) const override {
+    if (boundary != QAccessible::LineBoundary || !kDrawnLines)
+      return TextBase::textAfterOffset(offset, boundary, start, end);
+    return drawnLine(offset, 1, start, end);
+  }
+
  private:
+  static constexpr bool kDrawnLines = std::is_same_v<Widget, ResultView>;
+
+  // The drawn line `step` lines after the one holding `offset` (the last
+  // line for the end of the text), with its offsets. Past either end: an
+  // empty text at that end; an offset outside the text: none at all.
+  QString drawnLine(int offset, int step, int* start, int* end) const {
+    const int count = characterCount();
+    if (offset < 0 || offset > count) {
+      *start = *end = -1;
+      return {};
+    }
+    if constexpr (kDrawnLines) {
+      const qsizetype line = widget().lineOf(offset) + step;
+      if (line < 0 || line >= widget().lineCount()) {
+        *start = *end = line < 0 ? 0 : count;
+        return {};
+      }
+      *start = static_cast<int>(widget().lineStart(line));
+      *end = static_cast<int>(widget().lineEnd(line));
+      return text(*start, *end);
+    }
+    return {};
+  }
+
   // The widget's own text, shared rather than copied.
   QString wholeText() const override { return widget().text(); }
   Widget& widget() const { return *static_cast<Widget*>(object()); }

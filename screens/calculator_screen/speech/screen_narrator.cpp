@@ -8,11 +8,15 @@
 #include "calculator_screen/speech/announcer.h"
 #include "calculator_screen/speech/display_speech.h"
 #include "calculator_screen/widgets/display_field.h"
+#include "calculator_screen/widgets/result_view.h"
 
-ScreenNarrator::ScreenNarrator(DisplayField& display, Announcer& announcer)
+ScreenNarrator::ScreenNarrator(DisplayField& display, ResultView& result,
+                               Announcer& announcer)
     : display_(display),
+      result_(result),
       announcer_(announcer),
-      displayBaseDescription_(display.accessibleDescription()) {}
+      displayBaseDescription_(display.accessibleDescription()),
+      resultBaseName_(result.accessibleName()) {}
 
 void ScreenNarrator::refreshed(const CalculatorScreenState& state,
                                bool newResult,
@@ -20,6 +24,7 @@ void ScreenNarrator::refreshed(const CalculatorScreenState& state,
   // Every evaluation is announced, even when its result reads as before: "="
   // on a changed expression is announced again, a repeated "=" (which
   // evaluates nothing) is not.
+  nameResult(state.resultText());
   QString news;
   if (newResult) news = announcements::result(state.resultText());
   // Up and Down: the recalled expression and its place, or an end reached.
@@ -32,6 +37,12 @@ void ScreenNarrator::refreshed(const CalculatorScreenState& state,
 }
 
 void ScreenNarrator::copied() { announcer_.announce(announcements::copied()); }
+
+void ScreenNarrator::nameResult(const QString& resultText) {
+  const QString name = resultText.isEmpty() ? resultBaseName_
+                                            : announcements::result(resultText);
+  if (name != result_.accessibleName()) result_.setAccessibleName(name);
+}
 
 QString ScreenNarrator::describeDisplay(const CalculatorScreenState& state) {
   if (displayBaseDescription_.isEmpty()) return {};

@@ -12,6 +12,7 @@
 
 class CalculatorScreenState;
 class DisplayField;
+class ResultView;
 class Announcer;
 
 // What the screen tells a screen reader, and when. After each refresh: a
@@ -20,13 +21,18 @@ class Announcer;
 // the history, a change of entry mode is announced once ("exponent entry"),
 // and the
 // display's description is kept current (its entry mode, its spoken form and
-// the result, which "where am I" reads). On request: "Copied". The words go
-// out through the Announcer; the sentences are announcements.h's.
+// the result, which "where am I" reads), and so is the result line's name,
+// which names the result as its announcement does ("Result 14"), so that
+// the focus and "where am I" on the result line tell it. On request:
+// "Copied". The words go out through the Announcer; the sentences are
+// announcements.h's.
 class ScreenNarrator {
  public:
   // `display`'s current description is the base that the entry mode, the
-  // spoken expression and the result are added to.
-  ScreenNarrator(DisplayField& display, Announcer& announcer);
+  // spoken expression and the result are added to; `result`'s current name
+  // is its name while it shows no result.
+  ScreenNarrator(DisplayField& display, ResultView& result,
+                 Announcer& announcer);
 
   // The screen shows the model's texts again; `newResult` when it has just
   // set a result (even one that reads as before, or an empty one after C);
@@ -40,9 +46,12 @@ class ScreenNarrator {
   // Keeps the display's description current; returns the words to announce
   // for a changed mode (empty otherwise).
   QString describeDisplay(const CalculatorScreenState& state);
+  void nameResult(const QString& resultText);
 
   DisplayField& display_;
+  ResultView& result_;
   Announcer& announcer_;
   QString displayBaseDescription_;
+  QString resultBaseName_;
   EntryMode shownMode_ = EntryMode::Plain;
 };

@@ -105,7 +105,8 @@ CalculatorScreen::CalculatorScreen(std::ostream& log,
   tour_ = new KeyboardTour(
       display_, result_, tourButtons_,
       [this](const QKeyEvent& event) { return keyPressed(event); }, this);
-  narrator_ = std::make_unique<ScreenNarrator>(*display_, *announcer_);
+  narrator_ =
+      std::make_unique<ScreenNarrator>(*display_, *result_, *announcer_);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(content_);

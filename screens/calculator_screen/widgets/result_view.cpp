@@ -168,8 +168,12 @@ qsizetype ResultView::lineEnd(qsizetype line) const {
                                 : text_.size();
 }
 
+qsizetype ResultView::lineStart(qsizetype line) const {
+  return lineStarts_[static_cast<size_t>(line)];
+}
+
 QString ResultView::lineText(qsizetype line) const {
-  const qsizetype start = lineStarts_[static_cast<size_t>(line)];
+  const qsizetype start = lineStart(line);
   return text_.mid(start, lineEnd(line) - start);
 }
 

@@ -39,6 +39,11 @@ class ResultView : public QAbstractScrollArea, public SelectableText {
   // Lines of the current layout (at least 1) and their text.
   qsizetype lineCount() const;
   QString lineText(qsizetype line) const;
+  // The line that character `index` is drawn on (the last line for the
+  // end of the text) and where a line starts and ends, [start, end).
+  qsizetype lineOf(qsizetype index) const;
+  qsizetype lineStart(qsizetype line) const;
+  qsizetype lineEnd(qsizetype line) const;
   qreal lineHeight() const;
   // Height of all lines when laid out at the full width.
   int contentHeight() const;
@@ -60,8 +65,6 @@ class ResultView : public QAbstractScrollArea, public SelectableText {
   std::vector<qsizetype> breakLines(qreal width) const;
   void relayout();
   qreal lineWidth(qsizetype line) const;
-  qsizetype lineEnd(qsizetype line) const;
-  qsizetype lineOf(qsizetype index) const;
   qreal lineLeft(qsizetype line) const;  // in viewport coordinates
   // Where Up (-1) or Down (1) moves the caret.
   qsizetype caretOnLine(int step) const;
