@@ -15,13 +15,16 @@ class DisplayField;
 class Announcer;
 
 // What the screen tells a screen reader, and when. After each refresh: a
-// new result is announced ("Result 14", "No result" when C empties it), so
-// is a recall by Up or Down ("Recalled, 2 of 5, 7 times 6") or the end of
-// the history, a change of entry mode is announced once ("exponent entry"),
-// and the
+// new result is announced ("Result 14", "No result" when C empties it), and
+// so is the result shown on every "=" that evaluates nothing (a repeated
+// "="); a cancelled evaluation is announced ("Calculation cancelled") in
+// place of the clearing that goes with it; a recall by Up or Down
+// ("Recalled, 2 of 5, 7 times 6") or the end of the history is announced, a
+// change of entry mode is announced once ("exponent entry"), and the
 // display's description is kept current (its entry mode, its spoken form and
-// the result, which "where am I" reads). On request: "Copied". The words go
-// out through the Announcer; the sentences are announcements.h's.
+// the result, which "where am I" reads). On request: "Copied", and
+// "Calculating" when the progress line of a long evaluation appears. The
+// words go out through the Announcer; the sentences are announcements.h's.
 class ScreenNarrator {
  public:
   // `display`'s current description is the base that the entry mode, the
@@ -35,6 +38,11 @@ class ScreenNarrator {
                  std::optional<ExpressionHistory::Step> recall);
   // Ctrl+C copied the result.
   void copied();
+  // Escape or C stopped a running evaluation: told with the refresh of the
+  // clearing that follows, in place of its result news.
+  void cancelled();
+  // The progress line of a long evaluation appeared.
+  void calculating();
 
  private:
   // Keeps the display's description current; returns the words to announce
@@ -45,4 +53,6 @@ class ScreenNarrator {
   Announcer& announcer_;
   QString displayBaseDescription_;
   EntryMode shownMode_ = EntryMode::Plain;
+  quint64 restated_ = 0;    // the model's resultsRestated() told last
+  bool cancelled_ = false;  // a cancel waits for its refresh
 };

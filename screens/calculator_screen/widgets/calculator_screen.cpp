@@ -106,6 +106,10 @@ CalculatorScreen::CalculatorScreen(std::ostream& log,
       display_, result_, tourButtons_,
       [this](const QKeyEvent& event) { return keyPressed(event); }, this);
   narrator_ = std::make_unique<ScreenNarrator>(*display_, *announcer_);
+  connect(evaluation_, &ScreenEvaluation::cancelled, this,
+          [this] { narrator_->cancelled(); });
+  connect(evaluation_, &ScreenEvaluation::progressShown, this,
+          [this] { narrator_->calculating(); });
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(content_);
