@@ -36,10 +36,11 @@ from orca_harness import ORCA_KEYS, OrcaDesktop, OrcaUnavailable, has_words
 # words, in the Tab order of the buttons (Help first, then the grid row by
 # row); "spoken" is where-am-I's spoken form of EXPRESSION.
 EXPRESSION = "2^10^-@@16@*@3@27@/@4@16@-5%3"
-# An evaluation that takes the engine a second or more (twelve factorials
-# of about 950,000 digits each): long enough for the progress line to
-# appear, and for an Escape right after Enter to find it running.
-LONG_EVALUATION = "+".join(f"{200000 - 997 * i}!" for i in range(12))
+# An evaluation that takes the engine seconds (24 factorials of about
+# 950,000 digits each): long enough for the progress line to appear and be
+# heard before the result comes, and for an Escape right after Enter to find
+# it running.
+LONG_EVALUATION = "+".join(f"{200000 - 997 * i}!" for i in range(24))
 WORDS = {
     "en": {
         "window": "Quorvel Calculator",
@@ -367,7 +368,7 @@ def equals_again(d, steps, words):
 
 def progress_named(d, steps, words):
     """A long evaluation: once its progress line appears, the synthesizer
-    gets its name."""
+    gets its name. Escape then ends the evaluation."""
     calculating = words["calculating"]
     d.press("Escape")
     type_quickly(d, LONG_EVALUATION)
@@ -376,8 +377,8 @@ def progress_named(d, steps, words):
     found, said = d.wait_for_speech(mark, calculating, timeout=8,
                                     quiet=quiet("progress_named"))
     ok, messages = as_heard(d.heard_since(mark), calculating)
-    # The result follows; the next step starts after it.
-    d.wait_for_speech(mark, words["result"], timeout=30)
+    d.press("Escape")
+    d.settle(quiet=0.5)
     steps.check("progress_named",
                 f"Enter on {LONG_EVALUATION[:16]}...: {calculating!r} once "
                 "the progress line appears, heard as sent", found and ok,
