@@ -36,11 +36,11 @@ from orca_harness import ORCA_KEYS, OrcaDesktop, OrcaUnavailable, has_words
 # words, in the Tab order of the buttons (Help first, then the grid row by
 # row); "spoken" is where-am-I's spoken form of EXPRESSION.
 EXPRESSION = "2^10^-@@16@*@3@27@/@4@16@-5%3"
-# An evaluation that takes the engine seconds (24 factorials of about
+# An evaluation that takes the window seconds (48 factorials of about
 # 950,000 digits each): long enough for the progress line to appear and be
 # heard before the result comes, and for an Escape right after Enter to find
 # it running.
-LONG_EVALUATION = "+".join(f"{200000 - 997 * i}!" for i in range(24))
+LONG_EVALUATION = "+".join(f"{200000 - 997 * i}!" for i in range(48))
 WORDS = {
     "en": {
         "window": "Quorvel Calculator",
