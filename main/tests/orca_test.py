@@ -368,7 +368,8 @@ def equals_again(d, steps, words):
 
 def progress_named(d, steps, words):
     """A long evaluation: once its progress line appears, the synthesizer
-    gets its name. Escape then ends the evaluation."""
+    gets its name. Escape then cancels the evaluation, or clears its
+    result."""
     calculating = words["calculating"]
     d.press("Escape")
     type_quickly(d, LONG_EVALUATION)
