@@ -66,6 +66,16 @@
             <numerusform>%n znakov, začiatok %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Calculation cancelled</source>
+        <extracomment>Escape or C stopped an evaluation before its result came; the expression and the result line are cleared as well.</extracomment>
+        <translation>Výpočet zrušený</translation>
+    </message>
+    <message>
+        <source>Calculating</source>
+        <extracomment>Told once an evaluation has taken long enough for the progress line to appear: the result comes later.</extracomment>
+        <translation>Počíta sa</translation>
+    </message>
 </context>
 <context>
     <name>ButtonTable</name>

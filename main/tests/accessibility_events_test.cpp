@@ -13,13 +13,18 @@
 #include <QGuiApplication>
 #include <QTest>
 
+#include <memory>
 #include <vector>
 
+#include "calculator_screen/evaluation_flow/busy_indication.h"
 #include "calculator_screen/speech/announcer.h"
 #include "calculator_screen/speech/display_speech.h"
 #include "calculator_screen/widgets/calculator_screen.h"
 #include "calculator_screen/widgets/display_field.h"
+#include "calculator_screen/widgets/progress_line.h"
 #include "calculator_screen/widgets/result_view.h"
+#include "main/my_app.h"
+#include "main/tests/held_engine.h"
 #include "main/tests/test_window.h"
 
 namespace {
@@ -130,6 +135,12 @@ class AccessibilityEventsTest : public QObject {
   void resultIsAnnounced();
   void modeChangesAndCopyAreAnnounced();
   void recallIsAnnounced();
+  void repeatedEqualsTellsTheResultAgain_data();
+  void repeatedEqualsTellsTheResultAgain();
+  void pasteTellsOnlyItsOwnResult();
+  void cancelIsAnnounced_data();
+  void cancelIsAnnounced();
+  void progressLineIsAnnouncedOnce();
 };
 
 void AccessibilityEventsTest::initTestCase() {
@@ -268,8 +279,6 @@ void AccessibilityEventsTest::resultIsAnnounced() {
   QVERIFY(recorder.appearances(announcer).isEmpty());
   calc.press({"Equals"});
   QCOMPARE(recorder.appearances(announcer), QStringList{"Result 42"});
-  calc.key(Qt::Key_Return);  // the same result again: nothing new to say
-  QCOMPARE(recorder.appearances(announcer).size(), 1);
   calc.type("0");
   calc.key(Qt::Key_Return);
   QCOMPARE(recorder.appearances(announcer),
@@ -347,6 +356,144 @@ void AccessibilityEventsTest::recallIsAnnounced() {
   QCOMPARE(recorder.appearances(announcer),
            QStringList{"Recalled, 3 of 3, 500 characters, beginning " +
                        QString(20, u'1')});
+}
+
+// "=" on an expression that is unchanged or empty evaluates nothing and
+// prints nothing, and tells the result shown again, however it is pressed.
+void AccessibilityEventsTest::repeatedEqualsTellsTheResultAgain_data() {
+  QTest::addColumn<QString>("how");
+  QTest::newRow("Enter") << "Enter";
+  QTest::newRow("the = key") << "=";
+  QTest::newRow("the Equals button") << "Equals";
+}
+
+void AccessibilityEventsTest::repeatedEqualsTellsTheResultAgain() {
+  QFETCH(QString, how);
+  TestWindow calc;
+  QObject* announcer = calc.screen().findChild<Announcer*>();
+  const auto equals = [&] {
+    if (how == "Enter")
+      calc.key(Qt::Key_Return);
+    else if (how == "=")
+      calc.type("=");
+    else
+      calc.press({"Equals"});
+  };
+  calc.key(Qt::Key_Tab);
+  calc.type("2+2");
+  equals();
+  const std::vector<std::string> lines = calc.lines();
+  const quint64 changes = calc.state().resultChanges();
+  EventRecorder recorder;
+  equals();
+  equals();
+  QCOMPARE(recorder.appearances(announcer),
+           (QStringList{"Result 4", "Result 4"}));
+  QCOMPARE(calc.result().text(), QStringLiteral("4"));
+  QCOMPARE(calc.state().resultChanges(), changes);  // nothing evaluated
+  QCOMPARE(calc.lines(), lines);                    // nothing printed
+  QVERIFY(recorder.textUpdates(&calc.result()).isEmpty());
+
+  // Nothing entered: the result line, empty after C, is told as it is.
+  calc.key(Qt::Key_Escape);
+  recorder.clear();
+  equals();
+  QCOMPARE(recorder.appearances(announcer), QStringList{"No result"});
+}
+
+// A paste with "=" twice tells its new result once: the second "=" stands by
+// the result still to come, never by the one shown before.
+void AccessibilityEventsTest::pasteTellsOnlyItsOwnResult() {
+  TestWindow calc;
+  QObject* announcer = calc.screen().findChild<Announcer*>();
+  calc.key(Qt::Key_Tab);
+  calc.type("2+2");
+  calc.key(Qt::Key_Return);
+  QGuiApplication::clipboard()->setText(QStringLiteral("*3=="));
+  EventRecorder recorder;
+  calc.key(Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(calc.result().text(), QStringLiteral("8"));
+  QCOMPARE(recorder.appearances(announcer), QStringList{"Result 8"});
+}
+
+// Escape or C during an evaluation is told as the cancel it is, whether or
+// not an older result was on the line; the clearing adds nothing to it.
+void AccessibilityEventsTest::cancelIsAnnounced_data() {
+  QTest::addColumn<bool>("byKey");
+  QTest::addColumn<bool>("olderResult");
+  QTest::newRow("Escape, the result line empty") << true << false;
+  QTest::newRow("Escape, an older result shown") << true << true;
+  QTest::newRow("C, an older result shown") << false << true;
+}
+
+void AccessibilityEventsTest::cancelIsAnnounced() {
+  QFETCH(bool, byKey);
+  QFETCH(bool, olderResult);
+  auto engine = std::make_shared<HeldEngine>();
+  TestWindow calc(HeldEngine::evaluate(engine));
+  QObject* announcer = calc.screen().findChild<Announcer*>();
+  calc.key(Qt::Key_Tab);
+  calc.type("12+3");
+  if (olderResult) {
+    calc.key(Qt::Key_Return);
+    calc.type("*2");
+  }
+  EventRecorder recorder;
+  engine->hold();
+  QTest::keyClick(calc.window().windowHandle(), Qt::Key_Return);
+  QTRY_VERIFY(engine->entered);
+  if (byKey) {
+    QTest::keyClick(calc.window().windowHandle(), Qt::Key_Escape);
+  } else {
+    QWidget* clear = calc.button(QStringLiteral("Clear"));
+    QTest::mouseClick(calc.window().windowHandle(), Qt::LeftButton,
+                      Qt::NoModifier,
+                      clear->mapTo(&calc.window(), clear->rect().center()));
+  }
+  QCOMPARE(calc.result().text(), QString());
+  QCOMPARE(recorder.appearances(announcer),
+           QStringList{"Calculation cancelled"});
+
+  // A clearing with no evaluation running is told as before.
+  engine->open = true;
+  calc.type("1");
+  calc.key(Qt::Key_Return);
+  calc.key(Qt::Key_Escape);
+  QCOMPARE(recorder.appearances(announcer).mid(1),
+           (QStringList{"Result 1", "No result"}));
+}
+
+// The progress line's appearance is told, once for each evaluation that
+// lasts long enough to show it; a quick one tells only its result.
+void AccessibilityEventsTest::progressLineIsAnnouncedOnce() {
+  auto engine = std::make_shared<HeldEngine>();
+  TestWindow calc(HeldEngine::evaluate(engine));
+  QObject* announcer = calc.screen().findChild<Announcer*>();
+  ProgressLine& progress = *calc.screen().findChild<ProgressLine*>();
+  calc.key(Qt::Key_Tab);
+  calc.type("2+3");
+  EventRecorder recorder;
+  engine->hold();
+  QTest::keyClick(calc.window().windowHandle(), Qt::Key_Return);
+  QTRY_VERIFY(progress.isVisible());
+  QCOMPARE(recorder.appearances(announcer), QStringList{"Calculating"});
+  // The line moves on several times; its name is not told again.
+  QTest::qWait(3 * BusyIndication::kStepMilliseconds);
+  QCOMPARE(recorder.appearances(announcer), QStringList{"Calculating"});
+
+  engine->open = true;
+  calc.waitForResult();
+  calc.type("*2");
+  calc.key(Qt::Key_Return);  // quick
+  engine->hold();
+  calc.type("+1");
+  QTest::keyClick(calc.window().windowHandle(), Qt::Key_Return);
+  QTRY_VERIFY(progress.isVisible());
+  engine->open = true;
+  calc.waitForResult();
+  QCOMPARE(recorder.appearances(announcer),
+           (QStringList{"Calculating", "Result 5", "Result 8", "Calculating",
+                        "Result 9"}));
 }
 
 QTEST_MAIN(AccessibilityEventsTest)

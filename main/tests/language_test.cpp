@@ -22,8 +22,10 @@
 #include "calculator_screen/widgets/calculator_screen.h"
 #include "calculator_screen/widgets/display_field.h"
 #include "calculator_screen/widgets/help_dialog.h"
+#include "calculator_screen/widgets/progress_line.h"
 #include "calculator_screen/widgets/result_view.h"
 #include "main/my_app.h"
+#include "main/tests/held_engine.h"
 #include "main/tests/test_window.h"
 #include "reusable_widgets/image_button.h"
 
@@ -63,6 +65,8 @@ class LanguageTest : public QObject {
   void followsTheLanguage_data();
   void followsTheLanguage();
   void helpIsTheSameInEveryLanguage();
+  void evaluationNewsFollowsTheLanguage_data();
+  void evaluationNewsFollowsTheLanguage();
 };
 
 void LanguageTest::followsTheLanguage_data() {
@@ -244,6 +248,65 @@ void LanguageTest::helpIsTheSameInEveryLanguage() {
   QCOMPARE(english.text, slovak.text);
   QCOMPARE(slovak.button, QStringLiteral("Zrušiť"));
   QCOMPARE(english.button, slovak.button);
+}
+
+// A long evaluation's progress line, its cancel and a repeated "=" are told
+// in the window's language.
+void LanguageTest::evaluationNewsFollowsTheLanguage_data() {
+  QTest::addColumn<QString>("lang");
+  QTest::addColumn<QString>("resultIs");  // %1 the result
+  QTest::addColumn<QString>("noResult");
+  QTest::addColumn<QString>("copied");
+  QTest::addColumn<QString>("calculating");
+  QTest::addColumn<QString>("cancelled");
+  QTest::newRow("en_US.UTF-8") << "en_US.UTF-8"
+                               << "Result %1"
+                               << "No result"
+                               << "Copied"
+                               << "Calculating"
+                               << "Calculation cancelled";
+  QTest::newRow("sk_SK.UTF-8") << "sk_SK.UTF-8"
+                               << "Výsledok %1"
+                               << "Žiadny výsledok"
+                               << "Skopírované"
+                               << "Počíta sa"
+                               << "Výpočet zrušený";
+}
+
+void LanguageTest::evaluationNewsFollowsTheLanguage() {
+  QFETCH(QString, lang);
+  QFETCH(QString, resultIs);
+  QFETCH(QString, noResult);
+  QFETCH(QString, copied);
+  QFETCH(QString, calculating);
+  QFETCH(QString, cancelled);
+  auto engine = std::make_shared<HeldEngine>();
+  TestWindow calc(HeldEngine::evaluate(engine), QLocale(lang));
+  const auto keyNow = [&calc](Qt::Key key) {
+    QTest::keyClick(calc.window().windowHandle(), key);
+  };
+  ProgressLine& progress = *calc.screen().findChild<ProgressLine*>();
+  calc.key(Qt::Key_Tab);
+  calc.type("6*7");
+  engine->hold();
+  keyNow(Qt::Key_Return);
+  QTRY_VERIFY(progress.isVisible());
+  QCOMPARE(announced(calc), calculating);
+  keyNow(Qt::Key_Escape);
+  QCOMPARE(announced(calc), cancelled);
+  QVERIFY2(isSpokenAsWords(cancelled), qPrintable(cancelled));
+
+  // "=" with nothing entered, then on an unchanged expression after another
+  // announcement: each tells the result line as it is.
+  engine->open = true;
+  calc.key(Qt::Key_Return);
+  QCOMPARE(announced(calc), noResult);
+  calc.type("5");
+  calc.key(Qt::Key_Return);
+  calc.key(Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(announced(calc), copied);
+  calc.key(Qt::Key_Return);
+  QCOMPARE(announced(calc), resultIs.arg(QStringLiteral("5")));
 }
 
 QTEST_MAIN(LanguageTest)

@@ -36,6 +36,11 @@ from orca_harness import ORCA_KEYS, OrcaDesktop, OrcaUnavailable, has_words
 # words, in the Tab order of the buttons (Help first, then the grid row by
 # row); "spoken" is where-am-I's spoken form of EXPRESSION.
 EXPRESSION = "2^10^-@@16@*@3@27@/@4@16@-5%3"
+# An evaluation that takes the window seconds (48 factorials of about
+# 950,000 digits each): long enough for the progress line to appear and be
+# heard before the result comes, and for an Escape right after Enter to find
+# it running.
+LONG_EVALUATION = "+".join(f"{200000 - 997 * i}!" for i in range(48))
 WORDS = {
     "en": {
         "window": "Quorvel Calculator",
@@ -45,6 +50,9 @@ WORDS = {
         "copy": "Copy",
         "recalled": "Recalled, 1 of 2, 7 times 6",
         "exponent": "exponent entry",
+        "no result": "No result",
+        "calculating": "Calculating",
+        "cancelled": "Calculation cancelled",
         "read only": "read only",
         "key": "key",
         "keys": ["F1", "Escape", "Backspace", "A", "asterisk",
@@ -63,6 +71,9 @@ WORDS = {
         "copy": "Kopírovať",
         "recalled": "Vyvolaný výraz, 1 z 2, 7 krát 6",
         "exponent": "zadávanie exponentu",
+        "no result": "Žiadny výsledok",
+        "calculating": "Počíta sa",
+        "cancelled": "Výpočet zrušený",
         "read only": "len na čítanie",
         "key": "kláves",
         "keys": ["F1", "Escape", "Backspace", "A", "hviezdička", "percento",
@@ -213,6 +224,9 @@ def run(d, steps, words):
     every_key(d, steps, words)
     window_title(d, steps, words)
     focus_speech(d, steps, words)
+    equals_again(d, steps, words)
+    progress_named(d, steps, words)
+    cancel_heard(d, steps, words)
 
 
 def context_menus(d, steps, words):
@@ -514,6 +528,78 @@ def focus_speech(d, steps, words):
                  "Down": [u[:200] for u in d.spoken_since(mark)],
                  "longest message": longest})
     back_to_display(d, words)
+
+
+def type_quickly(d, digits_and_factorials):
+    """Types a sum of factorials with a short pause between the keys."""
+    names = {"+": "plus", "!": "exclam"}
+    d.press(*[names.get(c, c) for c in digits_and_factorials], delay_ms=20)
+
+
+def equals_again(d, steps, words):
+    """A second Enter and the "=" key on an unchanged expression tell the
+    result again, heard as sent."""
+    d.press("Escape")
+    d.type("2+2")
+    mark = d.press("Return")
+    result = f"{words['result']} 4"
+    d.wait_for_speech(mark, result, timeout=5)
+    said, messages, ok = {}, {}, True
+    for key in ("Return", "equal"):
+        mark = d.press(key)
+        found, said[key] = d.wait_for_speech(mark, result, timeout=5,
+                                             quiet=quiet("equals_again"))
+        as_sent, messages[key] = as_heard(d.heard_since(mark), result)
+        ok = ok and found and as_sent
+    steps.check("equals_again",
+                f"after 2+2 and Enter, Enter and = again: {result!r} each "
+                "time, heard as sent", ok,
+                {"Orca": said, "heard": messages})
+
+
+def progress_named(d, steps, words):
+    """A long evaluation: once its progress line appears, the synthesizer
+    gets its name. Escape then cancels the evaluation, or clears its
+    result."""
+    calculating = words["calculating"]
+    d.press("Escape")
+    type_quickly(d, LONG_EVALUATION)
+    d.settle(quiet=0.5)
+    mark = d.press("Return")
+    found, said = d.wait_for_speech(mark, calculating, timeout=8,
+                                    quiet=quiet("progress_named"))
+    ok, messages = as_heard(d.heard_since(mark), calculating)
+    d.press("Escape")
+    d.settle(quiet=0.5)
+    steps.check("progress_named",
+                f"Enter on {LONG_EVALUATION[:16]}...: {calculating!r} once "
+                "the progress line appears, heard as sent", found and ok,
+                {"Orca": said, "heard": messages})
+
+
+def cancel_heard(d, steps, words):
+    """Escape right after Enter on a long evaluation, with an older result
+    shown: the cancel is told, and neither the clearing nor a result."""
+    cancelled = words["cancelled"]
+    d.press("Escape")
+    d.type("2+2")
+    mark = d.press("Return")
+    d.wait_for_speech(mark, f"{words['result']} 4", timeout=5)
+    type_quickly(d, "+" + LONG_EVALUATION)
+    d.settle(quiet=0.5)
+    mark = d.press("Return", "Escape")
+    found, said = d.wait_for_speech(mark, cancelled, timeout=8,
+                                    quiet=quiet("cancel_heard"))
+    d.settle(quiet=1.0, timeout=4)  # a result or a clearing would come now
+    said = d.spoken_since(mark)
+    ok, messages = as_heard(d.heard_since(mark), cancelled)
+    steps.check("cancel_heard",
+                f"Enter then Escape on 2+2+{LONG_EVALUATION[:16]}...: "
+                f"{cancelled!r}, heard as sent; neither "
+                f"{words['no result']!r} nor a result",
+                found and ok and not heard(said, words["no result"])
+                and not heard(said, words["result"]),
+                {"Orca": said, "heard": messages})
 
 
 def keep_log(d):

@@ -34,8 +34,9 @@ bool isSpokenAsWords(const QString& text) {
   return true;
 }
 
-TestWindow::TestWindow(EvaluationRunner::Evaluate evaluate)
-    : translations_(QLocale(QLocale::English, QLocale::UnitedStates)),
+TestWindow::TestWindow(EvaluationRunner::Evaluate evaluate,
+                       const QLocale& locale)
+    : translations_(locale),
       window_(std::make_unique<MyApp>(log_, std::move(evaluate))) {
   show();
 }

@@ -45,7 +45,9 @@ class TestWindow {
   explicit TestWindow(const QLocale& locale = QLocale(QLocale::English,
                                                       QLocale::UnitedStates));
   // With `evaluate` behind "=" instead of the real engine.
-  explicit TestWindow(EvaluationRunner::Evaluate evaluate);
+  explicit TestWindow(EvaluationRunner::Evaluate evaluate,
+                      const QLocale& locale = QLocale(QLocale::English,
+                                                      QLocale::UnitedStates));
   ~TestWindow();
 
   MyApp& window() const { return *window_; }

@@ -41,6 +41,7 @@ void BusyIndication::show() {
   QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
   follow();
   step_.start();
+  emit shown();
 }
 
 void BusyIndication::follow() {

@@ -13,8 +13,8 @@ class ProgressLine;
 // Shows that the window works on a long evaluation: once kDelayMilliseconds
 // have passed since `start` without a `stop`, a busy cursor over the whole
 // application and the progress line over the divider, which follows the
-// evaluation's share of work done every kStepMilliseconds. A quicker
-// evaluation shows nothing at all.
+// evaluation's share of work done every kStepMilliseconds, and says so
+// (`shown`) once. A quicker evaluation shows nothing at all.
 class BusyIndication : public QObject {
   Q_OBJECT
 
@@ -35,6 +35,10 @@ class BusyIndication : public QObject {
   // It ended or was cancelled: hides the indication, or keeps it from
   // showing.
   void stop();
+
+ signals:
+  // The indication has just appeared: the evaluation is a long one.
+  void shown();
 
  private:
   void show();

@@ -22,6 +22,8 @@ ScreenEvaluation::ScreenEvaluation(CalculatorScreenState& state,
   state_.handOutEvaluations();
   connect(&runner_, &EvaluationRunner::finished, this,
           &ScreenEvaluation::finish);
+  connect(&busy_, &BusyIndication::shown, this,
+          &ScreenEvaluation::progressShown);
 }
 
 void ScreenEvaluation::startAsked() {
@@ -43,6 +45,7 @@ void ScreenEvaluation::cancel() {
   runner_.cancel();
   ready_.reset();
   busy_.stop();
+  emit cancelled();
 }
 
 void ScreenEvaluation::finish(const QString& result) {

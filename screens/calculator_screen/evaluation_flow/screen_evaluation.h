@@ -58,8 +58,15 @@ class ScreenEvaluation : public QObject {
 
   // Hands the text the last handler's "=" asked for to a worker.
   void startAsked();
-  // Escape or C: stops the running evaluation. Nothing when none runs.
+  // Escape or C: stops the running evaluation and says so (`cancelled`).
+  // Nothing when none runs.
   void cancel();
+
+ signals:
+  // An evaluation was stopped before its result was set.
+  void cancelled();
+  // The busy indication appeared for the running evaluation.
+  void progressShown();
 
  private:
   // The result, through the event loop.

@@ -170,11 +170,15 @@ void CalculatorScreenState::pressAnswer() {
 
 void CalculatorScreenState::pressEquals() {
   QString expression = segments_.join(QString());
-  if (expression.isEmpty()) return;  // nothing entered: keep the last result
-  // Unchanged since the last "=" (C would have emptied expressionText_): the
-  // result and the answer already are what evaluating again would give, so
-  // a held Enter costs nothing.
-  if (expression == expressionText_) return;
+  // Nothing entered (keep the last result), or unchanged since the last "="
+  // (C would have emptied expressionText_): the result and the answer
+  // already are what evaluating again would give, so a held Enter costs
+  // nothing. The result shown stands as the answer to this "=", unless an
+  // earlier "=" of the same paste has handed out its evaluation.
+  if (expression.isEmpty() || expression == expressionText_) {
+    if (!handedOut_) ++resultsRestated_;
+    return;
+  }
   expressionText_ = std::move(expression);
   history_.add(shownEntry(expressionText_));
   // The segments, the display and the modes stay: what is typed after "="

@@ -131,6 +131,11 @@ class CalculatorScreenState {
   // when it reads as before, and so is a C that empties a result. A "=" on
   // an unchanged expression evaluates nothing and counts nothing.
   quint64 resultChanges() const { return resultChanges_; }
+  // Counts the "=" presses that evaluate nothing (the expression empty or
+  // unchanged), each of which stands by the result shown. One within a
+  // paste whose earlier "=" asks for an evaluation does not count: the
+  // result it stands by is the one to come.
+  quint64 resultsRestated() const { return resultsRestated_; }
   const QString& answerText() const;
   const QString& lastSymbol() const;
   const QString& expressionText() const;
@@ -206,7 +211,8 @@ class CalculatorScreenState {
   QString lastSymbol_;      // the symbol (or answer) entered last
   QString expressionText_;  // the text "=" evaluated last; emptied by C
   QString answerText_;      // what "=" returned last; ANS enters it, C keeps it
-  quint64 resultChanges_ = 0;  // see resultChanges()
+  quint64 resultChanges_ = 0;    // see resultChanges()
+  quint64 resultsRestated_ = 0;  // see resultsRestated()
 
   EntryModes modes_;  // which part of the expression symbols go to
   DecimalComma comma_ = DecimalComma::Refused;  // what a typed "," means

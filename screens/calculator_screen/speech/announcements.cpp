@@ -45,6 +45,18 @@ QString result(const QString& resultText) {
       .arg(brief->beginning);
 }
 
+QString cancelled() {
+  //: Escape or C stopped an evaluation before its result came; the
+  //: expression and the result line are cleared as well.
+  return QCoreApplication::translate("Announcement", "Calculation cancelled");
+}
+
+QString calculating() {
+  //: Told once an evaluation has taken long enough for the progress line to
+  //: appear: the result comes later.
+  return QCoreApplication::translate("Announcement", "Calculating");
+}
+
 QString copied() {
   //: Told to a screen reader after Ctrl+C copied the result.
   return QCoreApplication::translate("Announcement", "Copied");

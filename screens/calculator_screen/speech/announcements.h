@@ -30,9 +30,16 @@ inline constexpr qsizetype kLongExpression = display_speech::kSpokenLimit;
 // `text` by its length and beginning when it is longer than `limit`.
 std::optional<LongText> briefly(const QString& text, qsizetype limit);
 
-// A new result: "Result 42", exactly as shown; a long one by its length and
-// beginning; "No result" when C empties the result line.
+// A new result, or the one shown again for a "=" that evaluates nothing:
+// "Result 42", exactly as shown; a long one by its length and beginning;
+// "No result" when C empties the result line or "=" finds none.
 QString result(const QString& resultText);
+
+// Escape or C stopped a running evaluation (and cleared the expression).
+QString cancelled();
+
+// The progress line appeared: a long evaluation runs.
+QString calculating();
 
 // Ctrl+C copied the result.
 QString copied();

@@ -3,6 +3,8 @@
 
 #include "calculator_screen/speech/screen_narrator.h"
 
+#include <utility>
+
 #include "calculator_screen/model/calculator_screen_state.h"
 #include "calculator_screen/speech/announcements.h"
 #include "calculator_screen/speech/announcer.h"
@@ -21,12 +23,16 @@ ScreenNarrator::ScreenNarrator(DisplayField& display, ResultView& result,
 void ScreenNarrator::refreshed(const CalculatorScreenState& state,
                                bool newResult,
                                std::optional<ExpressionHistory::Step> recall) {
-  // Every evaluation is announced, even when its result reads as before: "="
-  // on a changed expression is announced again, a repeated "=" (which
-  // evaluates nothing) is not.
+  // Every evaluation is announced, even when its result reads as before, and
+  // every "=" that evaluates nothing tells the result shown again: a user
+  // presses "=" to hear the result.
+  const bool restated = state.resultsRestated() != restated_;
+  restated_ = state.resultsRestated();
   nameResult(state.resultText());
   QString news;
-  if (newResult) news = announcements::result(state.resultText());
+  if (newResult || restated) news = announcements::result(state.resultText());
+  // The clearing that follows a cancel is told as the cancel.
+  if (std::exchange(cancelled_, false)) news = announcements::cancelled();
   // Up and Down: the recalled expression and its place, or an end reached.
   if (recall)
     news =
@@ -42,6 +48,12 @@ void ScreenNarrator::nameResult(const QString& resultText) {
   const QString name = resultText.isEmpty() ? resultBaseName_
                                             : announcements::result(resultText);
   if (name != result_.accessibleName()) result_.setAccessibleName(name);
+}
+
+void ScreenNarrator::cancelled() { cancelled_ = true; }
+
+void ScreenNarrator::calculating() {
+  announcer_.announce(announcements::calculating());
 }
 
 QString ScreenNarrator::describeDisplay(const CalculatorScreenState& state) {

@@ -16,15 +16,18 @@ class ResultView;
 class Announcer;
 
 // What the screen tells a screen reader, and when. After each refresh: a
-// new result is announced ("Result 14", "No result" when C empties it), so
-// is a recall by Up or Down ("Recalled, 2 of 5, 7 times 6") or the end of
-// the history, a change of entry mode is announced once ("exponent entry"),
-// and the
+// new result is announced ("Result 14", "No result" when C empties it), and
+// so is the result shown on every "=" that evaluates nothing (a repeated
+// "="); a cancelled evaluation is announced ("Calculation cancelled") in
+// place of the clearing that goes with it; a recall by Up or Down
+// ("Recalled, 2 of 5, 7 times 6") or the end of the history is announced, a
+// change of entry mode is announced once ("exponent entry"), and the
 // display's description is kept current (its entry mode, its spoken form and
 // the result, which "where am I" reads), and so is the result line's name,
 // which names the result as its announcement does ("Result 14"), so that
 // the focus and "where am I" on the result line tell it. On request:
-// "Copied". The words go out through the Announcer; the sentences are
+// "Copied", and "Calculating" when the progress line of a long evaluation
+// appears. The words go out through the Announcer; the sentences are
 // announcements.h's.
 class ScreenNarrator {
  public:
@@ -41,6 +44,11 @@ class ScreenNarrator {
                  std::optional<ExpressionHistory::Step> recall);
   // Ctrl+C copied the result.
   void copied();
+  // Escape or C stopped a running evaluation: told with the refresh of the
+  // clearing that follows, in place of its result news.
+  void cancelled();
+  // The progress line of a long evaluation appeared.
+  void calculating();
 
  private:
   // Keeps the display's description current; returns the words to announce
@@ -54,4 +62,6 @@ class ScreenNarrator {
   QString displayBaseDescription_;
   QString resultBaseName_;
   EntryMode shownMode_ = EntryMode::Plain;
+  quint64 restated_ = 0;    // the model's resultsRestated() told last
+  bool cancelled_ = false;  // a cancel waits for its refresh
 };

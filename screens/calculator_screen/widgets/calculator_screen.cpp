@@ -107,6 +107,10 @@ CalculatorScreen::CalculatorScreen(std::ostream& log,
       [this](const QKeyEvent& event) { return keyPressed(event); }, this);
   narrator_ =
       std::make_unique<ScreenNarrator>(*display_, *result_, *announcer_);
+  connect(evaluation_, &ScreenEvaluation::cancelled, this,
+          [this] { narrator_->cancelled(); });
+  connect(evaluation_, &ScreenEvaluation::progressShown, this,
+          [this] { narrator_->calculating(); });
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(content_);

@@ -81,4 +81,28 @@ TEST(HandedOutEvaluation, HandsOutOnlyChangedExpressions) {
   EXPECT_EQ(h.state.takeEvaluation(), QStringLiteral("4*2")) << "C forgets it";
 }
 
+// Each "=" that evaluates nothing stands by the result shown, and is
+// counted for the screen to tell it again; one that follows an evaluation
+// handed out by the same paste stands by the result still to come.
+TEST(HandedOutEvaluation, CountsTheEqualsThatEvaluateNothing) {
+  Harness h;
+  h.state.handOutEvaluations();
+  const auto restatedBy = [&h](const std::string& sequence) {
+    const quint64 before = h.state.resultsRestated();
+    enter(h.state, sequence);
+    if (const auto text = h.state.takeEvaluation())
+      h.state.applyResult(
+          QString::fromStdString(Parser::Calculate(text->toStdString())));
+    return h.state.resultsRestated() - before;
+  };
+  EXPECT_EQ(restatedBy("="), 1U) << "nothing entered";
+  EXPECT_EQ(restatedBy("4 * 2 ="), 0U) << "evaluated";
+  EXPECT_EQ(restatedBy("Enter"), 1U) << "unchanged";
+  EXPECT_EQ(restatedBy("="), 1U) << "unchanged again";
+  EXPECT_EQ(restatedBy("paste:+1=="), 0U) << "its second = awaits the first";
+  EXPECT_EQ(h.state.resultText(), QStringLiteral("9"));
+  EXPECT_EQ(restatedBy("paste:="), 1U) << "a pasted = alone";
+  EXPECT_EQ(restatedBy("C ="), 1U) << "after C, nothing entered";
+}
+
 }  // namespace
