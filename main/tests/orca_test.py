@@ -531,9 +531,13 @@ def focus_speech(d, steps, words):
 
 
 def type_quickly(d, digits_and_factorials):
-    """Types a sum of factorials with a short pause between the keys."""
+    """Types a sum of factorials with a short pause between the keys, then
+    waits until Orca has echoed every key: a notification shown while Orca
+    still works through a backlog of key echoes is read only once Orca gets
+    to it, by its name at that time."""
     names = {"+": "plus", "!": "exclam"}
     d.press(*[names.get(c, c) for c in digits_and_factorials], delay_ms=20)
+    d.settle(quiet=1.5, timeout=120)
 
 
 def equals_again(d, steps, words):
@@ -564,7 +568,6 @@ def progress_named(d, steps, words):
     calculating = words["calculating"]
     d.press("Escape")
     type_quickly(d, LONG_EVALUATION)
-    d.settle(quiet=0.5)
     mark = d.press("Return")
     found, said = d.wait_for_speech(mark, calculating, timeout=8,
                                     quiet=quiet("progress_named"))
@@ -586,7 +589,6 @@ def cancel_heard(d, steps, words):
     mark = d.press("Return")
     d.wait_for_speech(mark, f"{words['result']} 4", timeout=5)
     type_quickly(d, "+" + LONG_EVALUATION)
-    d.settle(quiet=0.5)
     mark = d.press("Return", "Escape")
     found, said = d.wait_for_speech(mark, cancelled, timeout=8,
                                     quiet=quiet("cancel_heard"))
