@@ -37,50 +37,13 @@
 #include "calculator_screen/widgets/progress_line.h"
 #include "calculator_screen/widgets/result_view.h"
 #include "main/my_app.h"
+#include "main/tests/held_engine.h"
 #include "parser/parser.h"
 #include "test_window.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-// The engine, held back until `open` (or until its token asks it to stop).
-// It starts open: the window's first evaluations run as usual, and `hold`
-// keeps the next one back.
-struct Gate {
-  std::atomic<bool> open = true;
-  std::atomic<bool> entered = false;
-  std::atomic<bool> sawStop = false;
-  std::atomic<bool> ended = false;
-  std::atomic<float> done = 0;  // the share of the work it reports
-
-  void hold() {
-    open = false;
-    entered = false;
-    sawStop = false;
-    ended = false;
-  }
-};
-
-EvaluationRunner::Evaluate gatedEngine(std::shared_ptr<Gate> gate) {
-  return [gate](std::string_view text, std::stop_token stop,
-                EvaluationRunner::Share& done) -> std::optional<std::string> {
-    gate->entered = true;
-    std::optional<std::string> result;
-    while (!gate->open) {
-      done = gate->done.load();
-      if (stop.stop_requested()) {
-        gate->sawStop = true;
-        gate->ended = true;
-        return std::nullopt;
-      }
-      std::this_thread::sleep_for(1ms);
-    }
-    result = evaluateCancellable(text, stop, done);
-    gate->ended = true;
-    return result;
-  };
-}
 
 // Input sent to the window without waiting for any result.
 void keyNow(TestWindow& calc, Qt::Key key,
@@ -119,6 +82,14 @@ char* toString(const Seen& s) {
                      "lines %5")
           .arg(s.display, s.result.left(40), s.answer.left(40),
                s.segments.join(u','), lines)));
+}
+
+// 12+3 evaluated (15 on the result line), then *2 typed after it.
+void fifteenThenTimesTwo(TestWindow& calc) {
+  calc.key(Qt::Key_Tab);  // the keys go to the display field
+  calc.type(QStringLiteral("12+3"));
+  calc.key(Qt::Key_Return);
+  calc.type(QStringLiteral("*2"));
 }
 
 // Right-clicks `widget`, checks that its menu offers the action named
@@ -219,8 +190,8 @@ void EvaluationTest::inputDuringAnEvaluationIsAppliedAfterwardsInOrder() {
     settle();
   };
 
-  auto gate = std::make_shared<Gate>();
-  TestWindow queued(gatedEngine(gate));
+  auto gate = std::make_shared<HeldEngine>();
+  TestWindow queued(HeldEngine::evaluate(gate));
   queued.key(Qt::Key_Tab);  // the keys go to the display field
   queued.type(QStringLiteral("2+3"));
   gate->hold();
@@ -250,8 +221,8 @@ void EvaluationTest::escapeAndClearCancel_data() {
 
 void EvaluationTest::escapeAndClearCancel() {
   QFETCH(bool, byKey);
-  auto gate = std::make_shared<Gate>();  // held, and never opened again
-  TestWindow calc(gatedEngine(gate));
+  auto gate = std::make_shared<HeldEngine>();  // held, and never opened again
+  TestWindow calc(HeldEngine::evaluate(gate));
   calc.key(Qt::Key_Tab);  // the keys go to the display field
   calc.type(QStringLiteral("12+3"));
   calc.key(Qt::Key_Return);
@@ -295,8 +266,8 @@ void EvaluationTest::closingDuringAnEvaluationEndsCleanly_data() {
 
 void EvaluationTest::closingDuringAnEvaluationEndsCleanly() {
   QFETCH(bool, realEngine);
-  auto gate = std::make_shared<Gate>();  // held, and never opened again
-  auto calc = std::make_unique<TestWindow>(gatedEngine(gate));
+  auto gate = std::make_shared<HeldEngine>();  // held, and never opened again
+  auto calc = std::make_unique<TestWindow>(HeldEngine::evaluate(gate));
   calc->key(Qt::Key_Tab);
   calc->type(realEngine ? QStringLiteral("200000!") : QStringLiteral("1+1"));
   if (!realEngine) gate->hold();
@@ -321,8 +292,8 @@ void EvaluationTest::helpWaitsForTheResult_data() {
 void EvaluationTest::helpWaitsForTheResult() {
   // The help opens in its turn, after the result it waited for.
   QFETCH(bool, byKey);
-  auto gate = std::make_shared<Gate>();
-  TestWindow calc(gatedEngine(gate));
+  auto gate = std::make_shared<HeldEngine>();
+  TestWindow calc(HeldEngine::evaluate(gate));
   calc.key(Qt::Key_Tab);  // the keys go to the display field
   calc.type(QStringLiteral("12+3"));
   gate->hold();
@@ -357,12 +328,9 @@ void EvaluationTest::copyWaitsForTheNewResult() {
   // Copy during an evaluation copies the result the user is about to see,
   // not the one on the line when Copy was asked for.
   QFETCH(QString, how);
-  auto gate = std::make_shared<Gate>();
-  TestWindow calc(gatedEngine(gate));
-  calc.key(Qt::Key_Tab);  // the keys go to the display field
-  calc.type(QStringLiteral("12+3"));
-  calc.key(Qt::Key_Return);
-  calc.type(QStringLiteral("*2"));
+  auto gate = std::make_shared<HeldEngine>();
+  TestWindow calc(HeldEngine::evaluate(gate));
+  fifteenThenTimesTwo(calc);
   ResultView& result = calc.result();
   QTest::mouseDClick(calc.window().windowHandle(), Qt::LeftButton,
                      Qt::NoModifier,
@@ -410,12 +378,9 @@ void EvaluationTest::selectingWaitsForTheNewResult() {
   // A selection asked for during an evaluation is made on the result the
   // user is about to see; the new result does not wipe it out.
   QFETCH(QString, how);
-  auto gate = std::make_shared<Gate>();
-  TestWindow calc(gatedEngine(gate));
-  calc.key(Qt::Key_Tab);  // the keys go to the display field
-  calc.type(QStringLiteral("12+3"));
-  calc.key(Qt::Key_Return);
-  calc.type(QStringLiteral("*2"));
+  auto gate = std::make_shared<HeldEngine>();
+  TestWindow calc(HeldEngine::evaluate(gate));
+  fifteenThenTimesTwo(calc);
   ResultView& result = calc.result();
   gate->hold();
   keyNow(calc, Qt::Key_Return);
@@ -467,8 +432,8 @@ void EvaluationTest::shortEvaluationShowsNothing() {
 }
 
 void EvaluationTest::longEvaluationShowsProgress() {
-  auto gate = std::make_shared<Gate>();
-  TestWindow calc(gatedEngine(gate));
+  auto gate = std::make_shared<HeldEngine>();
+  TestWindow calc(HeldEngine::evaluate(gate));
   calc.key(Qt::Key_Tab);  // the keys go to the display field
   ProgressLine& progress = *calc.screen().findChild<ProgressLine*>();
   calc.type(QStringLiteral("12+30"));
@@ -505,8 +470,8 @@ void EvaluationTest::longEvaluationShowsProgress() {
 }
 
 void EvaluationTest::progressFollowsTheEngine() {
-  auto gate = std::make_shared<Gate>();
-  TestWindow calc(gatedEngine(gate));
+  auto gate = std::make_shared<HeldEngine>();
+  TestWindow calc(HeldEngine::evaluate(gate));
   calc.key(Qt::Key_Tab);
   ProgressLine& progress = *calc.screen().findChild<ProgressLine*>();
   calc.type(QStringLiteral("12+30"));
