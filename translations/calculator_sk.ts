@@ -76,6 +76,45 @@
         <extracomment>Told once an evaluation has taken long enough for the progress line to appear: the result comes later.</extracomment>
         <translation>Počíta sa</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln digit</source>
+        <extracomment>The number of digits before the decimal point of a result (%Ln, with the locale&apos;s digit grouping): one, and any other number.</extracomment>
+        <translation>
+            <numerusform>%Ln číslica</numerusform>
+            <numerusform>%Ln číslice</numerusform>
+            <numerusform>%Ln číslic</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln digits</source>
+        <translation>
+            <numerusform>%Ln číslica</numerusform>
+            <numerusform>%Ln číslice</numerusform>
+            <numerusform>%Ln číslic</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln decimal place</source>
+        <extracomment>The number of digits after the decimal point of a result (%Ln): one, and any other number.</extracomment>
+        <translation>
+            <numerusform>%Ln desatinné miesto</numerusform>
+            <numerusform>%Ln desatinné miesta</numerusform>
+            <numerusform>%Ln desatinných miest</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln decimal places</source>
+        <translation>
+            <numerusform>%Ln desatinné miesto</numerusform>
+            <numerusform>%Ln desatinné miesta</numerusform>
+            <numerusform>%Ln desatinných miest</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A result&apos;s integer digits (%1) and its decimal places (%2).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>ButtonTable</name>

@@ -102,4 +102,30 @@ QString recall(const ExpressionHistory::Step& step, const QString& drawn,
   return {};
 }
 
+QString digitCount(const ResultDigits& digits) {
+  // English has one word for one and another for every other number; the
+  // translations give each language's plural forms for both texts.
+  const int integer = static_cast<int>(digits.integer);
+  const int decimals = static_cast<int>(digits.decimals);
+  //: The number of digits before the decimal point of a result (%Ln, with
+  //: the locale's digit grouping): one, and any other number.
+  const QString integerWords =
+      integer == 1 ? QCoreApplication::translate("Announcement", "%Ln digit",
+                                                 nullptr, integer)
+                   : QCoreApplication::translate("Announcement", "%Ln digits",
+                                                 nullptr, integer);
+  if (decimals == 0) return integerWords;
+  //: The number of digits after the decimal point of a result (%Ln): one,
+  //: and any other number.
+  const QString decimalWords =
+      decimals == 1
+          ? QCoreApplication::translate("Announcement", "%Ln decimal place",
+                                        nullptr, decimals)
+          : QCoreApplication::translate("Announcement", "%Ln decimal places",
+                                        nullptr, decimals);
+  //: A result's integer digits (%1) and its decimal places (%2).
+  return QCoreApplication::translate("Announcement", "%1, %2")
+      .arg(integerWords, decimalWords);
+}
+
 }  // namespace announcements

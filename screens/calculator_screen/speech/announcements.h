@@ -9,6 +9,7 @@
 
 #include "calculator_screen/model/entry_modes.h"
 #include "calculator_screen/model/expression_history.h"
+#include "calculator_screen/model/result_digits.h"
 #include "calculator_screen/speech/display_speech.h"
 
 // Every sentence the calculator screen announces to a screen reader, in one
@@ -53,5 +54,10 @@ QString modeChange(EntryMode mode);
 // after `step`.
 QString recall(const ExpressionHistory::Step& step, const QString& drawn,
                EntryMode mode);
+
+// A result's size in words, with the digits grouped the way the user's
+// language groups them: "973,351 digits", or "12 digits, 15 decimal places"
+// for a result with a fractional part. Shown as well as spoken.
+QString digitCount(const ResultDigits& digits);
 
 }  // namespace announcements

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "calculator_screen/speech/announcements.h"
 #include "calculator_screen/speech/display_speech.h"
 #include "translations/locale_translations.h"
 
@@ -32,6 +33,8 @@ class DisplaySpeechTest : public QObject {
  private slots:
   void spokenForm_data();
   void spokenForm();
+  void digitCount_data();
+  void digitCount();
 };
 
 void DisplaySpeechTest::spokenForm_data() {
@@ -106,6 +109,42 @@ void DisplaySpeechTest::spokenForm() {
     const QString spoken = display_speech::spoken(drawn, mode);
     QCOMPARE(spoken, slovak);
     QVERIFY2(onlyWords(spoken), qPrintable(spoken));
+  }
+}
+
+void DisplaySpeechTest::digitCount_data() {
+  QTest::addColumn<qsizetype>("integer");
+  QTest::addColumn<qsizetype>("decimals");
+  QTest::addColumn<QString>("english");
+  QTest::addColumn<QString>("slovak");
+  // Slovak groups digits with a no-break space and has three plural forms.
+  QTest::newRow("one") << qsizetype{1} << qsizetype{0} << "1 digit"
+                       << "1 číslica";
+  QTest::newRow("few") << qsizetype{3} << qsizetype{0} << "3 digits"
+                       << "3 číslice";
+  QTest::newRow("million") << qsizetype{973'351} << qsizetype{0}
+                           << "973,351 digits"
+                           << "973\u00a0351 číslic";
+  QTest::newRow("fraction")
+      << qsizetype{12} << qsizetype{15} << "12 digits, 15 decimal places"
+      << "12 číslic, 15 desatinných miest";
+  QTest::newRow("one place")
+      << qsizetype{2} << qsizetype{1} << "2 digits, 1 decimal place"
+      << "2 číslice, 1 desatinné miesto";
+}
+
+void DisplaySpeechTest::digitCount() {
+  QFETCH(qsizetype, integer);
+  QFETCH(qsizetype, decimals);
+  QFETCH(QString, english);
+  QFETCH(QString, slovak);
+  {
+    const LocaleTranslations words{QLocale(QLocale::English)};
+    QCOMPARE(announcements::digitCount({integer, decimals}), english);
+  }
+  {
+    const LocaleTranslations words{QLocale(QLocale::Slovak)};
+    QCOMPARE(announcements::digitCount({integer, decimals}), slovak);
   }
 }
 
