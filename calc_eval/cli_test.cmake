@@ -79,12 +79,26 @@ run("only blanks" STATUS 0 OUT "\n" ARGS " \t ")
 set(no_break_space " ")
 set(ideographic_space "　")
 set(line_separator " ")
+set(narrow_no_break_space " ")
 run("Unicode blanks" STATUS 0 OUT "3\n6\n4\n"
   ARGS "1${no_break_space}+${no_break_space}2"
        "2${ideographic_space}*${ideographic_space}3"
        "${line_separator}4${line_separator}")
 run("Unicode blanks on standard input" STATUS 0 OUT "3\n"
   INPUT "${no_break_space}1${ideographic_space}+ 2\r\n")
+
+# The signs documents write for the operators, as the window's paste reads
+# them: the multiplication sign and the middle dot multiply, the division
+# sign and the ratio divide, the minus sign subtracts; a no-break space and
+# a narrow no-break space inside a number are blanks. A comma is no decimal
+# point.
+run("signs of documents" STATUS 0 OUT "3200\n2\n42\n3\n-3\n1234568\n"
+  ARGS "80×40" "80÷40" "7·6" "9∶3" "5−8" "1${narrow_no_break_space}234${no_break_space}567+1")
+run("signs of documents on standard input" STATUS 0 OUT "-10\n"
+  INPUT "−5×2\r\n")
+run("look-alikes of signs" STATUS 1 OUT "Syntax Error\nSyntax Error\n"
+  ARGS "2⋅3" "5–2")
+run("a comma in a number" STATUS 1 OUT "Syntax Error\n" ARGS "1,234")
 
 # Standard input: one expression a line, CRLF or LF, last line unended.
 run("standard input" STATUS 0 OUT "3\n\n1024\n0.333333333333333\n2\n"

@@ -56,7 +56,7 @@ std::size_t decodeAt(std::string_view text, std::size_t i, char32_t& c) {
 
 }  // namespace
 
-std::string withoutBlanks(std::string_view text) {
+std::string expressionOf(std::string_view text) {
   std::string kept;
   kept.reserve(text.size());
   std::size_t i = 0;
@@ -68,7 +68,11 @@ std::string withoutBlanks(std::string_view text) {
       ++i;
       continue;
     }
-    if (!notation::isBlank(c)) kept.append(text.substr(i, length));
+    if (const char32_t sign = notation::fromDocumentSign(c); sign != c) {
+      kept.push_back(static_cast<char>(sign));  // an ASCII operator
+    } else if (!notation::isBlank(c)) {
+      kept.append(text.substr(i, length));
+    }
     i += length;
   }
   return kept;
@@ -76,7 +80,7 @@ std::string withoutBlanks(std::string_view text) {
 
 bool ExpressionReader::next(std::string& expression) {
   if (!std::getline(in_, line_)) return false;
-  expression = withoutBlanks(line_);
+  expression = expressionOf(line_);
   return true;
 }
 

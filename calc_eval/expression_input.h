@@ -13,12 +13,13 @@
 // bytes are read as UTF-8 whatever the user's locale.
 namespace calc_eval {
 
-// The expression without the blanks around and between its symbols: every
-// well-formed UTF-8 sequence of a blank (notation::isBlank, the rule of the
-// window's paste) is dropped. All other bytes stay as they are, those that
-// are no UTF-8 too, so that the engine refuses them as any character
-// outside the notation.
-std::string withoutBlanks(std::string_view text);
+// The expression a text gives, read as the window's paste reads it: every
+// well-formed UTF-8 sequence of a blank (notation::isBlank) is dropped, and
+// one of a sign that documents write for an operator ("×", "·", "÷", "∶",
+// "−"; notation::fromDocumentSign) becomes that operator. All other bytes
+// stay as they are, those that are no UTF-8 too, so that the engine refuses
+// them as any character outside the notation.
+std::string expressionOf(std::string_view text);
 
 // Reads one expression a line: lines end with a line feed (a carriage return
 // before it is a blank), the last one may be unended; an empty input has no
@@ -27,7 +28,7 @@ class ExpressionReader {
  public:
   explicit ExpressionReader(std::istream& in) : in_(in) {}
 
-  // The next line's expression, without its blanks, in `expression`; false
+  // The next line's expression (expressionOf) in `expression`; false
   // at the end of the input or after a read error.
   bool next(std::string& expression);
 

@@ -310,7 +310,7 @@ int main(int argc, char** argv) {
   // none of those before it.
   if (optind < argc) {
     for (int i = optind; i < argc; ++i) {
-      if (!evaluator.evaluate(calc_eval::withoutBlanks(argv[i])))
+      if (!evaluator.evaluate(calc_eval::expressionOf(argv[i])))
         return flushed() ? kInterrupted : kTrouble;
       if (!flushed()) return kTrouble;
     }

@@ -9,8 +9,10 @@
 // rules must hold: the segments make up the expression, the display shows
 // exactly them, the segment line printed names them, the flags are a legal
 // combination, the length cap holds, and "=" gives the engine the joined
-// segments and shows what it answered. A second model types each pasted
-// character one by one and must end in the same state.
+// segments and shows what it answered. A second model types each character
+// of a paste it takes one by one ("^" and "@" pressing the power and root
+// buttons, a sign of a document typing its operator), refusing none, and
+// must end in the same state.
 
 #include <QString>
 #include <QStringList>
@@ -24,6 +26,7 @@
 #include <vector>
 
 #include "calculator_screen/model/button_keys.h"
+#include "calculator_screen/model/calculator_input_formatter.h"
 #include "calculator_screen/model/calculator_screen_state.h"
 #include "fuzz_check.h"
 #include "parser/notation.h"
@@ -96,8 +99,9 @@ constexpr std::array<Key, 33> kKeys{{
 constexpr std::array<Qt::KeyboardModifier, 4> kModifiers = {
     Qt::NoModifier, Qt::KeypadModifier, Qt::ShiftModifier, Qt::ControlModifier};
 
-// What a paste is made of: the symbols, "=", the decimal comma, blanks of
-// every kind and characters the calculator refuses.
+// What a paste is made of: the symbols, "=", the power and root keys, the
+// signs of documents, the decimal comma, blanks of every kind and
+// characters the calculator refuses.
 const QStringList& pastePieces() {
   static const QStringList pieces = [] {
     QStringList list;
@@ -109,7 +113,12 @@ const QStringList& pastePieces() {
          << QString(QChar(0x2028)) << QString(QChar(0x200B))
          << QStringLiteral("a") << QStringLiteral("(") << QStringLiteral("^")
          << QStringLiteral("pow(2;3)") << QString::fromUtf8("√")
-         << QString::fromUtf8("²");
+         << QString::fromUtf8("²") << QStringLiteral("@")
+         << QStringLiteral("^3^") << QStringLiteral("@@9@")
+         << QStringLiteral("@2@") << QString(QChar(0x202F))
+         << QString::fromUtf8("×") << QString::fromUtf8("·")
+         << QString::fromUtf8("÷") << QString::fromUtf8("∶")
+         << QString::fromUtf8("−") << QString::fromUtf8("⋅");
     return list;
   }();
   return pieces;
@@ -387,10 +396,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
         }
         for (const QChar c : text) {
           if (notation::isBlank(c.unicode())) continue;
+          CalculatorScreenState& t = typing.state();
           typing.begin();
-          const Snapshot typedBefore = Snapshot::of(typing.state());
-          typing.state().typeCharacter(c);
-          checkRules(typing, typing.state(), typedBefore, c == u'=');
+          const Snapshot typedBefore = Snapshot::of(t);
+          const Action key =
+              CalculatorInputFormatter::forPastedCharacter(c, t.decimalComma());
+          bool typed = true;
+          switch (key.command) {
+            case Command::Power: typed = t.powFunction(); break;
+            case Command::Root: typed = t.pressRoot(); break;
+            default: typed = t.perform(key); break;
+          }
+          fuzz::check(typed, "typing takes every key of a paste taken", [&] {
+            return "paste [" + utf8(text) + "] key [" + utf8(QString(c)) +
+                   "] " + describe(t);
+          });
+          checkRules(typing, t, typedBefore, key.command == Command::Evaluate);
         }
         break;
       }

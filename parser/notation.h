@@ -35,6 +35,24 @@ constexpr bool isBlank(char32_t c) {
          c == U'\u2029' || c == U'\u202F' || c == U'\u205F' || c == U'\u3000';
 }
 
+// The signs documents write for the operators, read as the notation's: the
+// multiplication sign and the middle dot are "*", the division sign and the
+// ratio "/", the minus sign "-". Any other character is itself. The window's
+// paste and calc-eval both read a text through this one table.
+constexpr char32_t fromDocumentSign(char32_t c) {
+  switch (c) {
+    case U'\u00D7':  // multiplication sign
+    case U'\u00B7':  // middle dot
+      return U'*';
+    case U'\u00F7':  // division sign
+    case U'\u2236':  // ratio
+      return U'/';
+    case U'\u2212':  // minus sign
+      return U'-';
+    default: return c;
+  }
+}
+
 // What Calculate returns for a text the syntax check refuses, and for a value
 // that does not exist or is too large to write out.
 inline constexpr std::string_view kSyntaxError = "Syntax Error";

@@ -54,6 +54,8 @@ class EntryTest : public QObject {
 
   void pasteGoesThroughTheModel_data();
   void pasteGoesThroughTheModel();
+  void pasteEqualsPressingItsKeys_data();
+  void pasteEqualsPressingItsKeys();
   void contextMenuOffersOnlyWhatTheModelAllows();
   void selectionCanBeCopied();
   void selectionStandsOut_data();
@@ -593,6 +595,59 @@ void EntryTest::pasteGoesThroughTheModel() {
   QCOMPARE(calc.display().text(), display);
   QCOMPARE(calc.state().segments(), segments);
   QCOMPARE(calc.state().displayText(), display);
+}
+
+// Ctrl+V of an expression written as the keys enter it ("^" the power
+// key, "@" the root key) or with the signs of a document gives what
+// pressing the keys gives: the display, the segments and the result.
+void EntryTest::pasteEqualsPressingItsKeys_data() {
+  QTest::addColumn<QString>("clipboard");
+  QTest::addColumn<QStringList>("keys");
+  QTest::addColumn<QString>("result");
+
+  QTest::newRow("power") << "2^10^="
+                         << QStringList{"2", "^", "1", "0", "^", "{Enter}"}
+                         << "1024";
+  QTest::newRow("cube root")
+      << "@3@8@=" << QStringList{"@", "3", "@", "8", "@", "{Enter}"} << "2";
+  QTest::newRow("square root times")
+      << "5@@4@=" << QStringList{"5", "@", "@", "4", "@", "{Enter}"} << "10";
+  QTest::newRow("signs of a document")
+      << QString::fromUtf8("80×40−1\u00A0000=")
+      << QStringList{"8", "0", "*", "4", "0",      "-",
+                     "1", "0", "0", "0", "{Enter}"}
+      << "2200";
+}
+
+void EntryTest::pasteEqualsPressingItsKeys() {
+  QFETCH(QString, clipboard);
+  QFETCH(QStringList, keys);
+  QFETCH(QString, result);
+
+  TestWindow pasted;
+  QSignalSpy refusals(&pasted.screen(), &CalculatorScreen::refusedInput);
+  pressKeys(pasted, {"{Tab}"});
+  QGuiApplication::clipboard()->setText(clipboard);
+  pressKeys(pasted, {"{Ctrl+V}"});
+  QCOMPARE(refusals.count(), 0);
+  QCOMPARE(pasted.lines().size(), std::size_t{1});  // one line for the paste
+
+  TestWindow typed;
+  pressKeys(typed, QStringList{"{Tab}"} + keys);
+  QCOMPARE(pasted.display().text(), typed.display().text());
+  QCOMPARE(pasted.result().text(), result);
+  QCOMPARE(typed.result().text(), result);
+  QCOMPARE(pasted.state().segments(), typed.state().segments());
+  // The paste's one line names the segments it leaves (a closing root key
+  // prints no line of its own).
+  QCOMPARE(pasted.lastLine(),
+           "[" + typed.state().segments().join(u", ").toStdString() + "]");
+
+  // A power key that typing would refuse refuses the whole paste.
+  QGuiApplication::clipboard()->setText(QStringLiteral("+^"));
+  pressKeys(pasted, {"{Ctrl+V}"});
+  QCOMPARE(refusals.count(), 1);
+  QCOMPARE(pasted.display().text(), typed.display().text());
 }
 
 void EntryTest::contextMenuOffersOnlyWhatTheModelAllows() {

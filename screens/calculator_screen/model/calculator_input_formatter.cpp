@@ -71,15 +71,34 @@ bool CalculatorInputFormatter::typesRefusedCharacter(
          !buttonForKeyCode(ButtonKey::Match::PlainKeyCode, key, modifiers);
 }
 
+Action CalculatorInputFormatter::forPastedCharacter(QChar c,
+                                                    DecimalComma comma) {
+  // Every sign of a document is a character of the Basic Multilingual Plane.
+  const QChar read(
+      static_cast<char16_t>(notation::fromDocumentSign(c.unicode())));
+  if (const Action typed = forCharacter(read, comma);
+      typed.command != Command::None)
+    return typed;
+  // The power and root buttons' keys are the characters they are named by.
+  for (const Action button :
+       {Action{Command::Power, {}}, Action{Command::Root, {}}})
+    if (read.unicode() == buttonKey(button).key) return button;
+  return {};
+}
+
 std::optional<QString> CalculatorInputFormatter::pastedCharacters(
     const QString& text, DecimalComma comma) {
   QString characters;
   characters.reserve(text.size());
   for (const QChar c : text) {
     if (notation::isBlank(c.unicode())) continue;
-    const Action action = forCharacter(c, comma);
-    if (action.command == Command::None) return std::nullopt;
-    characters.append(action.command == Command::Symbol ? action.symbol : c);
+    const Action action = forPastedCharacter(c, comma);
+    switch (action.command) {
+      case Command::None: return std::nullopt;
+      case Command::Symbol: characters.append(action.symbol); break;
+      case Command::Evaluate: characters.append(u'='); break;
+      default: characters.append(QChar(buttonKey(action).key)); break;
+    }
   }
   if (characters.isEmpty()) return std::nullopt;
   return characters;

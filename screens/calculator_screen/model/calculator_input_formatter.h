@@ -52,9 +52,20 @@ class CalculatorInputFormatter {
   static bool typesRefusedCharacter(int key, Qt::KeyboardModifiers modifiers,
                                     const QString& text);
 
+  // What a pasted character does: what typing it does (forCharacter), with
+  // the signs of documents read as their operators ("×" and "·" multiply,
+  // "÷" and "∶" divide, "−" is the minus, notation::fromDocumentSign), and
+  // the keys of the power and root buttons ("^" and "@") pressing their
+  // buttons, so that a paste takes an expression in the form the keys
+  // enter it. Blanks mean nothing here: the paste skips them.
+  static Action forPastedCharacter(QChar c,
+                                   DecimalComma comma = DecimalComma::Refused);
+
   // The characters a paste enters, in order, when every character of `text`
-  // can be typed (white space is skipped, a decimal comma becomes "."); nothing
-  // when any character cannot, or when nothing but white space is left.
+  // can be pasted (white space is skipped, a sign of a document becomes its
+  // operator, a decimal comma becomes "."): the symbols, "=", and "^" and
+  // "@" for the power and root buttons. Nothing when any character cannot,
+  // or when nothing but white space is left.
   static std::optional<QString> pastedCharacters(
       const QString& text, DecimalComma comma = DecimalComma::Refused);
 };

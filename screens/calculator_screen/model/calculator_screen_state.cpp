@@ -68,7 +68,9 @@ qsizetype CalculatorScreenState::expressionLength() const {
 }
 
 bool CalculatorScreenState::roomFor(qsizetype added) {
-  if (expressionLength() + added <= kMaxExpressionLength) return true;
+  if (lengthCap_ == LengthCap::Ignored ||
+      expressionLength() + added <= kMaxExpressionLength)
+    return true;
   if (hooks_ != nullptr) hooks_->inputRefused();
   return false;
 }

@@ -63,8 +63,11 @@ class CalculatorScreenState {
   // "=": evaluates the expression when it changed since the last "=" and
   // makes the outcome the result and the answer.
   void pressEquals();
-  void powFunction();
-  void pressRoot();
+  // The power and root buttons; false when the press is refused (a power
+  // without a base, a root in exponent entry, the length cap), which
+  // changes nothing.
+  bool powFunction();
+  bool pressRoot();
   // DEL and Backspace: deletes the last entered symbol from the segments and
   // from the display.
   void pressDelete();
@@ -98,10 +101,15 @@ class CalculatorScreenState {
   bool typeCharacter(QChar c);  // one typed character; false if refused
   // Whether `paste` would take this text (the length cap aside).
   bool pasteAccepted(const QString& text) const;
-  // Enters a pasted text as if its characters were typed one by one, when
-  // every character can be typed (white space ignored) and the expression
-  // stays within the length cap; otherwise refuses it whole, changes nothing
-  // and returns false. The segment line is written once, after the paste.
+  // Enters a pasted text as if its characters were typed one by one (a
+  // symbol, "=", "^" the power key and "@" the root key; white space
+  // ignored, the signs of documents read as their operators,
+  // CalculatorInputFormatter::forPastedCharacter), when typing would take
+  // every one of them: no character that cannot be typed, no press of the
+  // power or root button that typing would refuse, the expression within
+  // the length cap at every step. Otherwise it refuses the text whole,
+  // changes nothing, tells the hooks and returns false. The segment line is
+  // written once, after the paste.
   bool paste(const QString& text);
 
   // "=" evaluated by the owner instead (the window, on a worker thread).
@@ -153,6 +161,11 @@ class CalculatorScreenState {
   const ExpressionHistory& history() const { return history_; }
 
  private:
+  // Whether typing `characters` (pastedCharacters) from the state now would
+  // take every one of them; `lengthCap` tells whether the cap counts.
+  enum class LengthCap : bool { Ignored, Kept };
+  bool typesWhole(QStringView characters, LengthCap lengthCap) const;
+
   // Segment list.
   bool roomFor(qsizetype added);
   void enterSymbols(QStringView symbols);
@@ -216,6 +229,9 @@ class CalculatorScreenState {
 
   EntryModes modes_;  // which part of the expression symbols go to
   DecimalComma comma_ = DecimalComma::Refused;  // what a typed "," means
+  // Whether roomFor keeps the length cap: only a trial of a paste for
+  // pasteAccepted ignores it.
+  LengthCap lengthCap_ = LengthCap::Kept;
 
   ExpressionHistory history_;  // what "=" evaluated, for Up and Down
   std::optional<ExpressionHistory::Step> recallNews_;  // see takeRecall()

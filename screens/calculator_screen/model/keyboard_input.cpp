@@ -11,6 +11,17 @@
 
 #include "calculator_screen/model/calculator_input_formatter.h"
 
+#include <ostream>
+
+namespace {
+
+// Whether a character of a paste (CalculatorInputFormatter::pastedCharacters)
+// presses a key, "=", the power's or the root's, rather than entering a
+// symbol.
+bool pressesKey(QChar c) { return c == u'=' || c == u'^' || c == u'@'; }
+
+}  // namespace
+
 bool CalculatorScreenState::perform(const Action& action) {
   switch (action.command) {
     case Command::Symbol: pressSymbol(QString(action.symbol)); return true;
@@ -47,27 +58,65 @@ bool CalculatorScreenState::typeCharacter(QChar c) {
 }
 
 bool CalculatorScreenState::pasteAccepted(const QString& text) const {
-  return CalculatorInputFormatter::pastedCharacters(text, comma_).has_value();
+  const auto characters =
+      CalculatorInputFormatter::pastedCharacters(text, comma_);
+  return characters && typesWhole(*characters, LengthCap::Ignored);
+}
+
+bool CalculatorScreenState::typesWhole(QStringView characters,
+                                       LengthCap lengthCap) const {
+  const qsizetype evaluations = characters.count(u'=');
+  if (!characters.contains(u'^') && !characters.contains(u'@')) {
+    // Symbols and "=" alone: only the length cap can refuse one, and every
+    // symbol adds one character.
+    return lengthCap == LengthCap::Ignored ||
+           expressionLength() + characters.size() - evaluations <=
+               kMaxExpressionLength;
+  }
+  // A press of the power or root button may be refused by what the
+  // characters before it entered: they are tried on a copy of the entry
+  // (the segments, the display and the modes) that prints nothing, tells
+  // nobody and skips "=", which changes none of them.
+  std::ostream silent(nullptr);
+  CalculatorScreenState trial(silent, Evaluator());
+  trial.segments_ = segments_;
+  trial.segmentIndex_ = segmentIndex_;
+  trial.displayText_ = displayText_;
+  trial.modes_ = modes_;
+  trial.lengthCap_ = lengthCap;
+  qsizetype start = 0;
+  for (qsizetype i = 0; i <= characters.size(); ++i) {
+    if (i < characters.size() && !pressesKey(characters[i])) continue;
+    const QStringView symbols = characters.sliced(start, i - start);
+    if (!trial.roomFor(symbols.size())) return false;
+    trial.enterSymbols(symbols);
+    start = i + 1;
+    if (i == characters.size()) break;
+    const QChar c = characters[i];
+    if (c == u'^' && !trial.powFunction()) return false;
+    if (c == u'@' && !trial.pressRoot()) return false;
+  }
+  return true;
 }
 
 bool CalculatorScreenState::paste(const QString& text) {
   const auto characters =
       CalculatorInputFormatter::pastedCharacters(text, comma_);
-  if (!characters) {
+  if (!characters || !typesWhole(*characters, LengthCap::Kept)) {
     if (hooks_ != nullptr) hooks_->inputRefused();
     return false;
   }
-  // "=" evaluates and adds nothing; every other character is one symbol.
-  if (!roomFor(characters->size() - characters->count(u'='))) return false;
-  // Entered in one step per run of symbols, with "=" evaluating between
-  // runs: the same as typing the characters one by one.
+  // Entered in one step per run of symbols, with "=", the power and the
+  // root button between runs: the same as typing the characters one by one,
+  // since entering a symbol never changes the entry mode.
   pasting_ = true;
   const QStringView pasted(*characters);
   qsizetype start = 0;
-  for (qsizetype equals; (equals = pasted.indexOf(u'=', start)) >= 0;
-       start = equals + 1) {
-    enterSymbols(pasted.sliced(start, equals - start));
-    pressEquals();
+  for (qsizetype i = 0; i < pasted.size(); ++i) {
+    if (!pressesKey(pasted[i])) continue;
+    enterSymbols(pasted.sliced(start, i - start));
+    perform(CalculatorInputFormatter::forPastedCharacter(pasted[i]));
+    start = i + 1;
   }
   enterSymbols(pasted.sliced(start));
   pasting_ = false;

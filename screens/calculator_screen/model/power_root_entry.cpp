@@ -43,10 +43,10 @@ QString CalculatorScreenState::splitOffAfterForm(const SegmentLayout& layout) {
   return tail;
 }
 
-void CalculatorScreenState::powFunction() {
+bool CalculatorScreenState::powFunction() {
   SegmentLayout layout = SegmentLayout::of(currentSegment());
-  if (powerRefused(layout)) return;
-  if (!modes_.inExponent() && !roomFor(kFunctionGrowth)) return;
+  if (powerRefused(layout)) return false;
+  if (!modes_.inExponent() && !roomFor(kFunctionGrowth)) return false;
 
   // After a closed root the characters typed since are the base.
   QString base;
@@ -68,6 +68,7 @@ void CalculatorScreenState::powFunction() {
     currentSegment() = kPowerOpening.toString() + base + u';';
   }
   scrollControlling();
+  return true;
 }
 
 void CalculatorScreenState::finishPowerSegment() {
@@ -84,8 +85,8 @@ bool CalculatorScreenState::fallBackToBase(QString& segment) {
   return true;
 }
 
-void CalculatorScreenState::pressRoot() {
-  if (modes_.inExponent() || modes_.powerPending()) return;
+bool CalculatorScreenState::pressRoot() {
+  if (modes_.inExponent() || modes_.powerPending()) return false;
   if (!modes_.radicandClosed()) {
     // Third press: the radicand is closed.
     closeRadicand();
@@ -96,11 +97,12 @@ void CalculatorScreenState::pressRoot() {
     revealDisplayEnd();
   } else {
     // First press: the display update opens the root and its degree entry.
-    if (!roomFor(kFunctionGrowth)) return;
+    if (!roomFor(kFunctionGrowth)) return false;
     leaveFinishedOperand();
     modes_.requestRoot();
     scrollControlling();
   }
+  return true;
 }
 
 void CalculatorScreenState::openRadicand() {

@@ -74,6 +74,50 @@ TEST(CalculatorInputFormatter, PastedBlanksAreExactlyQtsSpaces) {
             std::nullopt);
 }
 
+// A paste reads the signs of documents as their operators and the power
+// and root keys as their buttons; typing leaves "^" and "@" to the screen,
+// which presses those buttons by their key codes.
+TEST(CalculatorInputFormatter, PastedCharactersReadSignsAndFunctionKeys) {
+  struct Case {
+    char16_t pasted;
+    Action action;
+  };
+  const Case cases[] = {
+      {u'\u00D7', symbol(u'*')},  // multiplication sign
+      {u'\u00B7', symbol(u'*')},  // middle dot
+      {u'\u00F7', symbol(u'/')},  // division sign
+      {u'\u2236', symbol(u'/')},  // ratio
+      {u'\u2212', symbol(u'-')},  // minus sign
+      {u'^', {Command::Power, {}}},
+      {u'@', {Command::Root, {}}},
+      {u'=', kEvaluate},
+      {u'7', symbol(u'7')},
+      {u'x', kNone},
+      {u'\u22C5', kNone},  // dot operator
+      {u'\u2013', kNone},  // en dash
+      {u'\u2044', kNone},  // fraction slash
+      {u'\u02C6', kNone},  // modifier circumflex
+      {u'A', kNone},       // the answer's key is no paste
+      {u',', kNone},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.pasted));
+    EXPECT_EQ(CalculatorInputFormatter::forPastedCharacter(QChar(c.pasted)),
+              c.action);
+    if (c.action.command == Command::Power ||
+        c.action.command == Command::Root) {
+      EXPECT_EQ(CalculatorInputFormatter::forCharacter(QChar(c.pasted)), kNone);
+      EXPECT_EQ(buttonKey(c.action).key, c.pasted);
+    }
+  }
+  EXPECT_EQ(CalculatorInputFormatter::forPastedCharacter(
+                u',', DecimalComma::IsDecimalPoint),
+            symbol(u'.'));
+  EXPECT_EQ(CalculatorInputFormatter::pastedCharacters(
+                QString::fromUtf8("2^10^\u00A0\u2212 @3@8@ \u00D7 4\u00F72=")),
+            QStringLiteral("2^10^-@3@8@*4/2="));
+}
+
 TEST(CalculatorInputFormatter, KeysMapToTheirCommands) {
   struct Case {
     const char* name;

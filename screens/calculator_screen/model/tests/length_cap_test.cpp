@@ -69,6 +69,24 @@ TEST(LengthCap, PasteThatWouldPassTheCapIsRefusedWhole) {
   EXPECT_EQ(full.h.state.expressionLength(), kCap);
 }
 
+// A pasted power or root counts as its key does: its opening press needs
+// room for the whole function, and refusing it refuses the paste.
+TEST(LengthCap, PastedPowerNeedsTheRoomItsKeyNeeds) {
+  {
+    NearlyFull full(9);  // "+" and "2" leave 7: the power no longer opens
+    const Snapshot before = Snapshot::of(full.h.state);
+    EXPECT_TRUE(full.h.state.pasteAccepted(QStringLiteral("+2^3^")));
+    EXPECT_FALSE(full.h.state.paste(QStringLiteral("+2^3^")));
+    EXPECT_EQ(Snapshot::of(full.h.state), before);
+    EXPECT_EQ(full.hooks.refusals, 1);
+  }
+  NearlyFull full(10);
+  EXPECT_TRUE(full.h.state.paste(QStringLiteral("+2^3^")));
+  EXPECT_EQ(full.h.state.expressionLength(), kCap - 1);
+  EXPECT_EQ(full.h.state.segments().back(), QStringLiteral("pow(2;3)"));
+  EXPECT_EQ(full.hooks.refusals, 0);
+}
+
 TEST(LengthCap, UpToTheCapEverythingIsAcceptedAndOpenFunctionsCanClose) {
   NearlyFull full(8);
   full.h.run("+ 2 pow 3");  // "+" and "2" leave 6: a power no longer opens
