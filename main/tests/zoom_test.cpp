@@ -395,6 +395,9 @@ void ZoomTest::largestZoomHelpStaysReadable() {
   const QRect shown = QRect(text->mapFrom(viewport, QPoint()), viewport->size())
                           .intersected(text->rect());
   QCOMPARE(shown.bottom(), text->rect().bottom());
+  // The help keeps its keys: no zoom while it is open.
+  calc.key(Qt::Key_Minus, Qt::ControlModifier);
+  QCOMPARE(calc.screen().zoomPercent(), 300);
 }
 
 void ZoomTest::zoomIsAnnounced_data() {
