@@ -341,12 +341,12 @@ void CalculatorScreen::showEvent(QShowEvent* event) {
 }
 
 bool CalculatorScreen::eventFilter(QObject* watched, QEvent* event) {
-  // Once something has the focus, the keys go to it.
   const bool zoomable = watched == display_ || watched == result_->viewport() ||
                         watched == result_->verticalScrollBar();
   if (zoomable && event->type() == QEvent::Wheel &&
       zoomWheel(*static_cast<QWheelEvent*>(event)))
     return true;
+  // Once something has the focus, the keys go to it.
   if (watched == tabWatched_ && event->type() == QEvent::KeyPress &&
       tabWatched_->focusWidget() == nullptr &&
       keyWithoutFocus(*static_cast<QKeyEvent*>(event)))
