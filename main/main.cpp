@@ -4,8 +4,9 @@
 
 // The calculator program: one window, 600 by 800, no smaller than 600 by 600.
 // Besides --help and --version it takes no options of its own (Qt's are
-// Qt's) and stores nothing; its only output is the segment line the screen
-// writes after every display update.
+// Qt's) and stores nothing but the view settings the user changes (MyApp);
+// its only output is the segment line the screen writes after every display
+// update.
 
 #include <QApplication>
 #include <QIcon>

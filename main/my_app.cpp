@@ -32,7 +32,7 @@ MyApp::MyApp(std::ostream& log, QWidget* parent)
 
 MyApp::MyApp(std::ostream& log, EvaluationRunner::Evaluate evaluate,
              QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent), viewSettings_(ViewSettings::standardFilePath()) {
   static const bool windowAccessible = [] {
     QAccessible::installFactory(&accessibleWindow);
     return true;
@@ -50,6 +50,12 @@ MyApp::MyApp(std::ostream& log, EvaluationRunner::Evaluate evaluate,
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(screen_);
+
+  screen_->setZoom(viewSettings_.zoomPercent());
+  // A zoom the user chose is kept; one that cannot be written still holds
+  // for this run.
+  connect(screen_, &CalculatorScreen::zoomChanged, this,
+          [this](int percent) { viewSettings_.setZoomPercent(percent); });
 }
 
 void requestWindowSize(QWidget& window) {

@@ -9,6 +9,7 @@
 #include <iosfwd>
 
 #include "calculator_screen/evaluation/evaluation_runner.h"
+#include "settings/view_settings.h"
 
 class CalculatorScreen;
 
@@ -17,7 +18,8 @@ class CalculatorScreen;
 void requestWindowSize(QWidget& window);
 
 // The application's root: the one window, whose only screen is the
-// calculator. It keeps no state of its own.
+// calculator. It owns the view settings (ViewSettings::standardFilePath()),
+// shows the screen at the kept zoom and keeps what the user changes.
 class MyApp : public QWidget {
   Q_OBJECT
 
@@ -29,7 +31,9 @@ class MyApp : public QWidget {
         QWidget* parent = nullptr);
 
   CalculatorScreen* screen() const { return screen_; }
+  const ViewSettings& viewSettings() const { return viewSettings_; }
 
  private:
+  ViewSettings viewSettings_;
   CalculatorScreen* screen_;
 };

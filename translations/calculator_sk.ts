@@ -115,6 +115,11 @@
         <extracomment>A result&apos;s integer digits (%1) and its decimal places (%2).</extracomment>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>Zoom %1 percent</source>
+        <extracomment>Told when Ctrl+Plus, Ctrl+Minus, Ctrl+0 or Ctrl+wheel changed the size of the display&apos;s and the result line&apos;s text: %1 is the size in percent of the normal size (100 to 300), in digits.</extracomment>
+        <translation>Priblíženie %1 percent</translation>
+    </message>
 </context>
 <context>
     <name>ButtonTable</name>

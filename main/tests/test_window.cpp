@@ -4,6 +4,7 @@
 
 #include "main/tests/test_window.h"
 
+#include <QFile>
 #include <QTest>
 #include <QWindow>
 
@@ -32,6 +33,19 @@ bool isSpokenAsWords(const QString& text) {
     if (!decimalPoint && !fullStop) return false;
   }
   return true;
+}
+
+TestWindow::ConfigHome::ConfigHome()
+    : wasSet(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")),
+      before(qgetenv("XDG_CONFIG_HOME")) {
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.path()));
+}
+
+TestWindow::ConfigHome::~ConfigHome() {
+  if (wasSet)
+    qputenv("XDG_CONFIG_HOME", before);
+  else
+    qunsetenv("XDG_CONFIG_HOME");
 }
 
 TestWindow::TestWindow(EvaluationRunner::Evaluate evaluate,

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <sstream>
@@ -35,6 +36,10 @@ bool isSpokenAsWords(const QString& text);
 // shown and active, driven through its window like a user would (mouse
 // clicks at a widget's position, key presses to the window), with the
 // segment lines collected instead of printed.
+//
+// The window keeps its view settings in a folder of its own, empty at
+// start: XDG_CONFIG_HOME points at it while the window lives, so that no
+// test reads or writes the user's settings.
 //
 // The window speaks the language that `locale` chooses, as the program's
 // main chooses it from the session's (LocaleTranslations, installed for the
@@ -80,6 +85,18 @@ class TestWindow {
  private:
   void show();
 
+  // XDG_CONFIG_HOME for the window, and as it was before.
+  struct ConfigHome {
+    ConfigHome();
+    ~ConfigHome();
+    ConfigHome(const ConfigHome&) = delete;
+    ConfigHome& operator=(const ConfigHome&) = delete;
+    QTemporaryDir folder;
+    bool wasSet;
+    QByteArray before;
+  };
+
+  ConfigHome configHome_;
   std::ostringstream log_;
   LocaleTranslations translations_;
   std::unique_ptr<MyApp> window_;

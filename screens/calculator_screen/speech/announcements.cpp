@@ -128,4 +128,12 @@ QString digitCount(const ResultDigits& digits) {
       .arg(integerWords, decimalWords);
 }
 
+QString zoom(int percent) {
+  //: Told when Ctrl+Plus, Ctrl+Minus, Ctrl+0 or Ctrl+wheel changed the size
+  //: of the display's and the result line's text: %1 is the size in percent
+  //: of the normal size (100 to 300), in digits.
+  return QCoreApplication::translate("Announcement", "Zoom %1 percent")
+      .arg(percent);
+}
+
 }  // namespace announcements

@@ -60,4 +60,8 @@ QString recall(const ExpressionHistory::Step& step, const QString& drawn,
 // for a result with a fractional part. Shown as well as spoken.
 QString digitCount(const ResultDigits& digits);
 
+// The display's and the result line's text is now shown at `percent` of its
+// normal size: "Zoom 150 percent".
+QString zoom(int percent);
+
 }  // namespace announcements

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <functional>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "calculator_screen/evaluation_flow/screen_evaluation.h"
 #include "calculator_screen/model/calculator_input_formatter.h"
 #include "calculator_screen/speech/accessible_text.h"
+#include "calculator_screen/speech/announcements.h"
 #include "calculator_screen/speech/announcer.h"
 #include "calculator_screen/speech/screen_narrator.h"
 #include "calculator_screen/widgets/button_table.h"
@@ -34,6 +36,7 @@
 #include "reusable_widgets/colours.h"
 #include "reusable_widgets/image_button.h"
 #include "reusable_widgets/modal_barrier.h"
+#include "settings/zoom_levels.h"
 #include "typed_keys/typed_keys.h"
 
 namespace {
@@ -114,6 +117,11 @@ CalculatorScreen::CalculatorScreen(std::ostream& log,
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(content_);
+  // Ctrl+wheel over the display or the result line zooms.
+  for (QObject* zoomed : {static_cast<QObject*>(display_),
+                          static_cast<QObject*>(result_->viewport()),
+                          static_cast<QObject*>(result_->verticalScrollBar())})
+    zoomed->installEventFilter(this);
 
   refresh();
 }
@@ -231,6 +239,8 @@ void CalculatorScreen::press(const Action& action) {
 }
 
 bool CalculatorScreen::keyPressed(const QKeyEvent& event) {
+  // Zoom changes only the view: it acts at once, even during an evaluation.
+  if (zoomKey(event)) return true;
   const ButtonKey* button = buttonForKeyCode(ButtonKey::Match::PlainKeyCode,
                                              event.key(), event.modifiers());
   bool meant = true;  // a key that waits for the result counts as taken
@@ -331,6 +341,11 @@ void CalculatorScreen::showEvent(QShowEvent* event) {
 }
 
 bool CalculatorScreen::eventFilter(QObject* watched, QEvent* event) {
+  const bool zoomable = watched == display_ || watched == result_->viewport() ||
+                        watched == result_->verticalScrollBar();
+  if (zoomable && event->type() == QEvent::Wheel &&
+      zoomWheel(*static_cast<QWheelEvent*>(event)))
+    return true;
   // Once something has the focus, the keys go to it.
   if (watched == tabWatched_ && event->type() == QEvent::KeyPress &&
       tabWatched_->focusWidget() == nullptr &&
@@ -343,6 +358,7 @@ bool CalculatorScreen::keyWithoutFocus(const QKeyEvent& key) {
   // Tab or Shift+Tab enters the display field, the way a keyboard user
   // enters any window.
   if (tour_->enterWindow(key)) return true;
+  if (zoomKey(key)) return true;
   // Up and Down recall expressions wherever the focus is, also when nothing
   // has it. The help keeps its keys.
   const Command command =
@@ -384,4 +400,55 @@ void CalculatorScreen::showHelp() {
             &CalculatorScreen::refusedInput);
   }
   helpBarrier_->open();
+}
+
+// Zoom ---------------------------------------------------------------------
+
+bool CalculatorScreen::zoomKey(const QKeyEvent& event) {
+  // Ctrl with plus or equals (Ctrl+Shift+= is Ctrl+Plus where plus is a
+  // shifted key), minus or zero, on the main keys or the keypad.
+  const Qt::KeyboardModifiers modifiers =
+      event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+  if (modifiers != Qt::ControlModifier) return false;
+  switch (event.key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: zoomIn(); return true;
+    case Qt::Key_Minus: zoomOut(); return true;
+    case Qt::Key_0: resetZoom(); return true;
+    default: return false;
+  }
+}
+
+bool CalculatorScreen::zoomWheel(const QWheelEvent& event) {
+  if (event.modifiers() != Qt::ControlModifier) return false;
+  // A notch is 120 eighths of a degree; a fine wheel or a touchpad sends
+  // less at a time, and zooms once the notch is full.
+  wheelTurned_ += event.angleDelta().y();
+  for (; wheelTurned_ >= 120; wheelTurned_ -= 120) zoomIn();
+  for (; wheelTurned_ <= -120; wheelTurned_ += 120) zoomOut();
+  return true;
+}
+
+void CalculatorScreen::zoomIn() { zoomByUser(zoom_levels::larger(zoom_)); }
+
+void CalculatorScreen::zoomOut() { zoomByUser(zoom_levels::smaller(zoom_)); }
+
+void CalculatorScreen::resetZoom() { zoomByUser(zoom_levels::kNormal); }
+
+void CalculatorScreen::zoomByUser(int percent) {
+  const bool changed = percent != zoom_;
+  setZoom(percent);
+  // Told also at either end, where the zoom stays: the user hears where it
+  // is.
+  announcer_->announce(announcements::zoom(zoom_));
+  if (changed) emit zoomChanged(zoom_);
+}
+
+void CalculatorScreen::setZoom(int percent) {
+  if (!zoom_levels::isLevel(percent) || percent == zoom_) return;
+  zoom_ = percent;
+  display_->setTextFont(
+      screen_style::zoomedFont(screen_style::displayFont(), percent));
+  result_->setTextFont(
+      screen_style::zoomedFont(screen_style::resultFont(), percent));
 }

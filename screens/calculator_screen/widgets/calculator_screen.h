@@ -25,6 +25,7 @@ class ProgressLine;
 class ScreenEvaluation;
 class QAbstractButton;
 class QKeyEvent;
+class QWheelEvent;
 
 // The calculator's only screen: the display panel (info button, display
 // field, result line), the divider and the five rows of image buttons over
@@ -49,7 +50,23 @@ class CalculatorScreen : public QWidget, private DisplayHooks {
 
   void openHelp();
 
+  // Zoom: the display's and the result line's text at a zoom level
+  // (settings/zoom_levels.h), 100 % at start. setZoom shows `percent`
+  // quietly (a kept setting at start); the slots are the user's, through
+  // Ctrl+Plus, Ctrl+Minus, Ctrl+0 and Ctrl+wheel: they announce the zoom
+  // and emit zoomChanged when it changed.
+  int zoomPercent() const { return zoom_; }
+  void setZoom(int percent);
+
+ public slots:
+  void zoomIn();
+  void zoomOut();
+  void resetZoom();
+
  signals:
+  // The user changed the zoom.
+  void zoomChanged(int percent);
+
   // An input was refused whole (a paste the model cannot type, input that
   // would pass the expression's length cap, a typed character that means
   // nothing, in the screen or in the help). The screen beeps for it.
@@ -92,6 +109,11 @@ class CalculatorScreen : public QWidget, private DisplayHooks {
   bool copyResultText() const;
   // Page Up/Down and Ctrl+Home/End move the result line; true if one did.
   bool scrollResult(const QKeyEvent& event);
+  // The zoom keys and Ctrl+wheel over the display or the result line; true
+  // when the input was one.
+  bool zoomKey(const QKeyEvent& event);
+  bool zoomWheel(const QWheelEvent& event);
+  void zoomByUser(int percent);
 
   QWidget* buildContent();
   QWidget* buildButtonRow(int row);
@@ -113,4 +135,7 @@ class CalculatorScreen : public QWidget, private DisplayHooks {
   std::unique_ptr<ScreenNarrator> narrator_;   // what a screen reader hears
   std::vector<QAbstractButton*> tourButtons_;  // in reading order
   KeyboardTour* tour_ = nullptr;
+
+  int zoom_ = 100;       // percent
+  int wheelTurned_ = 0;  // eighths of a degree towards the next wheel zoom
 };

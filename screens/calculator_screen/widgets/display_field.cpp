@@ -58,6 +58,15 @@ void DisplayField::setText(const QString& text) {
   announceTextChange(before);
 }
 
+void DisplayField::setTextFont(const QFont& font) {
+  const bool atEnd = scroll_ >= maximumScroll();
+  setFont(font);
+  ruler_.setFont(font);
+  scroll_ = atEnd ? maximumScroll() : std::clamp(scroll_, 0.0, maximumScroll());
+  updateGeometry();
+  update();
+}
+
 qreal DisplayField::maximumScroll() const {
   return std::max(0.0, ruler_.width() - textArea().width());
 }

@@ -39,6 +39,9 @@ class DisplayField : public QWidget, public SelectableText {
 
   void setText(const QString& text);
   const QString& text() const override { return ruler_.text(); }
+  // Draws and measures the text in `font` (zoom); a display scrolled to its
+  // end stays there.
+  void setTextFont(const QFont& font);
 
   // Horizontal scrolling in pixels: 0 shows the start of the text,
   // maximumScroll() its end.

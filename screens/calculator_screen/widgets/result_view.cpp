@@ -51,6 +51,14 @@ void ResultView::setText(const QString& text) {
   announceTextChange(before);
 }
 
+void ResultView::setTextFont(const QFont& font) {
+  setFont(font);
+  advances_ = CharAdvances(font);
+  relayout();
+  updateGeometry();
+  viewport()->update();
+}
+
 void ResultView::showSelection() { viewport()->update(); }
 
 QMenu* ResultView::createContextMenu() {

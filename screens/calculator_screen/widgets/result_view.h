@@ -27,6 +27,8 @@ class ResultView : public QAbstractScrollArea, public SelectableText {
 
   void setText(const QString& text);
   const QString& text() const override { return text_; }
+  // Draws, measures and breaks the text in `font` (zoom).
+  void setTextFont(const QFont& font);
   QMenu* createContextMenu() override;
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;

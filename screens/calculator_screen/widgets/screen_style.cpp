@@ -16,6 +16,12 @@ QFont robotoFont(int pixelSize) {
   return font;
 }
 
+QFont zoomedFont(const QFont& font, int percent) {
+  QFont zoomed = font;
+  zoomed.setPixelSize(qRound(font.pixelSize() * percent / 100.0));
+  return zoomed;
+}
+
 }  // namespace screen_style
 
 QString screen_style::scrollBarStyle() {

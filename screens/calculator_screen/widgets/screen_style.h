@@ -21,6 +21,8 @@ inline constexpr int dividerThickness = 3;
 QFont robotoFont(int pixelSize);
 inline QFont displayFont() { return robotoFont(25); }
 inline QFont resultFont() { return robotoFont(30); }
+// The same at a zoom of `percent` (100 gives the fonts above).
+QFont zoomedFont(const QFont& font, int percent);
 
 // A slim vertical scroll bar in the screen's colours rather than the
 // desktop's: the style sheet of the result line's and the help's bars.

@@ -8,6 +8,11 @@
 
 TextRuler::TextRuler(const QFont& font) : advances_(font) {}
 
+void TextRuler::setFont(const QFont& font) {
+  advances_ = CharAdvances(font);
+  measureFrom(0);
+}
+
 qsizetype TextRuler::setText(const QString& text) {
   // Length of the part that stays as it was; usually the whole old text.
   qsizetype same = 0;

@@ -18,6 +18,9 @@ class TextRuler {
  public:
   explicit TextRuler(const QFont& font);
 
+  // Measures the text again in `font`.
+  void setFont(const QFont& font);
+
   // Returns how many leading characters the new text shares with the old.
   qsizetype setText(const QString& text);
   const QString& text() const { return text_; }
