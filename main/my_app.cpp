@@ -12,6 +12,7 @@
 
 #include "calculator_screen/evaluation/cancellable_evaluation.h"
 #include "calculator_screen/widgets/calculator_screen.h"
+#include "shortcuts_window/shortcuts_window.h"
 
 namespace {
 
@@ -50,6 +51,16 @@ MyApp::MyApp(std::ostream& log, EvaluationRunner::Evaluate evaluate,
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(screen_);
+
+  connect(screen_, &CalculatorScreen::windowAction, this,
+          [this](WindowAction action) {
+            if (action == WindowAction::Shortcuts) openShortcuts();
+          });
+}
+
+void MyApp::openShortcuts() {
+  if (shortcuts_ == nullptr) shortcuts_ = new ShortcutsWindow(this);
+  shortcuts_->present();
 }
 
 void requestWindowSize(QWidget& window) {

@@ -11,13 +11,15 @@
 #include "calculator_screen/evaluation/evaluation_runner.h"
 
 class CalculatorScreen;
+class ShortcutsWindow;
 
 // The window's size: 600 by 800 at start, no smaller than 600 by 600, no
 // maximum. Asked for before the window is shown.
 void requestWindowSize(QWidget& window);
 
-// The application's root: the one window, whose only screen is the
-// calculator. It keeps no state of its own.
+// The application's root: the window whose only screen is the calculator.
+// It keeps no state of its own; it opens the keyboard shortcuts window when
+// the screen asks for it.
 class MyApp : public QWidget {
   Q_OBJECT
 
@@ -29,7 +31,12 @@ class MyApp : public QWidget {
         QWidget* parent = nullptr);
 
   CalculatorScreen* screen() const { return screen_; }
+  // The keyboard shortcuts window, made when first opened; null before.
+  ShortcutsWindow* shortcutsWindow() const { return shortcuts_; }
 
  private:
+  void openShortcuts();
+
   CalculatorScreen* screen_;
+  ShortcutsWindow* shortcuts_ = nullptr;
 };

@@ -119,8 +119,9 @@ inline constexpr std::array<WindowKey, 24> kWindowKeys{{
     {KeyGroup::Results,
      {Qt::Key_Home, Qt::Key_End},
      QT_TRANSLATE_NOOP("WindowKeys",
-                       "On the result line, moves its caret to the start or "
-                       "the end, on the display, shows its start or end")},
+                       "On the result line, moves the caret to the start or "
+                       "the end, on the display, scrolls to its start or "
+                       "end")},
     {KeyGroup::Results,
      {Qt::ShiftModifier | Qt::Key_Left, Qt::ShiftModifier | Qt::Key_Right,
       Qt::ShiftModifier | Qt::Key_Home, Qt::ShiftModifier | Qt::Key_End},
@@ -135,7 +136,7 @@ inline constexpr std::array<WindowKey, 24> kWindowKeys{{
     {KeyGroup::Recall,
      {Qt::Key_Down},
      QT_TRANSLATE_NOOP("WindowKeys",
-                       "Recalls the one after it, past the newest the "
+                       "Recalls the one after it, or past the newest the "
                        "expression being edited")},
     {KeyGroup::Recall,
      {Qt::ControlModifier | Qt::Key_H},

@@ -175,6 +175,12 @@ QWidget* CalculatorScreen::buildContent() {
         return display_->hasSelection() || !result_->text().isEmpty();
       });
 
+  const auto openShortcuts = [this] {
+    emit windowAction(WindowAction::Shortcuts);
+  };
+  display_->setOpenShortcuts(openShortcuts);
+  result_->setOpenShortcuts(openShortcuts);
+
   auto* panel = new DisplayPanel(info, display_, result_, content);
   announcer_ = new Announcer(panel);
 
@@ -231,6 +237,7 @@ void CalculatorScreen::press(const Action& action) {
 }
 
 bool CalculatorScreen::keyPressed(const QKeyEvent& event) {
+  if (windowKey(event)) return true;
   const ButtonKey* button = buttonForKeyCode(ButtonKey::Match::PlainKeyCode,
                                              event.key(), event.modifiers());
   bool meant = true;  // a key that waits for the result counts as taken
@@ -245,6 +252,14 @@ bool CalculatorScreen::keyPressed(const QKeyEvent& event) {
                                     key.get());
       });
   return meant;
+}
+
+bool CalculatorScreen::windowKey(const QKeyEvent& event) {
+  // It changes no expression, so it acts at once, also during an evaluation.
+  const WindowKey* row = windowActionKey(event.key(), event.modifiers());
+  if (row == nullptr) return false;
+  emit windowAction(row->action);
+  return true;
 }
 
 bool CalculatorScreen::applyKey(const QKeyEvent& event,
@@ -343,6 +358,7 @@ bool CalculatorScreen::keyWithoutFocus(const QKeyEvent& key) {
   // Tab or Shift+Tab enters the display field, the way a keyboard user
   // enters any window.
   if (tour_->enterWindow(key)) return true;
+  if (windowKey(key)) return true;
   // Up and Down recall expressions wherever the focus is, also when nothing
   // has it. The help keeps its keys.
   const Command command =

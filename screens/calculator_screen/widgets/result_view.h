@@ -7,6 +7,8 @@
 #include <QAbstractScrollArea>
 #include <QString>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "calculator_screen/widgets/char_advances.h"
@@ -28,6 +30,10 @@ class ResultView : public QAbstractScrollArea, public SelectableText {
   void setText(const QString& text);
   const QString& text() const override { return text_; }
   QMenu* createContextMenu() override;
+  // The context menu's "Keyboard Shortcuts" item runs `open`.
+  void setOpenShortcuts(std::function<void()> open) {
+    openShortcuts_ = std::move(open);
+  }
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
@@ -81,4 +87,5 @@ class ResultView : public QAbstractScrollArea, public SelectableText {
   QString text_;
   std::vector<qsizetype> lineStarts_{0};
   int fullWidthLines_ = 1;
+  std::function<void()> openShortcuts_;
 };
