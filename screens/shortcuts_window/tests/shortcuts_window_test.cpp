@@ -199,7 +199,8 @@ void ShortcutsWindowTest::readInWords() {
   ShortcutsWindow window;
   window.show();
   const QStringList names = accessibleNames(window.list());
-  QVERIFY(names.size() > 2 * (kButtonKeys.size() + kWindowKeys.size()));
+  QVERIFY(names.size() >
+          qsizetype(2 * (kButtonKeys.size() + kWindowKeys.size())));
   QStringList headings;
   for (int i = 0; i < window.list().topLevelItemCount(); ++i)
     headings << window.list().topLevelItem(i)->text(0);
