@@ -12,6 +12,7 @@
 
 #include "calculator_screen/evaluation/cancellable_evaluation.h"
 #include "calculator_screen/widgets/calculator_screen.h"
+#include "shortcuts_window/shortcuts_window.h"
 
 namespace {
 
@@ -56,6 +57,15 @@ MyApp::MyApp(std::ostream& log, EvaluationRunner::Evaluate evaluate,
   // for this run.
   connect(screen_, &CalculatorScreen::zoomChanged, this,
           [this](int percent) { viewSettings_.setZoomPercent(percent); });
+  connect(screen_, &CalculatorScreen::windowAction, this,
+          [this](WindowAction action) {
+            if (action == WindowAction::Shortcuts) openShortcuts();
+          });
+}
+
+void MyApp::openShortcuts() {
+  if (shortcuts_ == nullptr) shortcuts_ = new ShortcutsWindow(this);
+  shortcuts_->present();
 }
 
 void requestWindowSize(QWidget& window) {

@@ -12,6 +12,7 @@
 #include "settings/view_settings.h"
 
 class CalculatorScreen;
+class ShortcutsWindow;
 
 // The window's size: 600 by 800 at start, no smaller than 600 by 600, no
 // maximum. Asked for before the window is shown.
@@ -19,7 +20,8 @@ void requestWindowSize(QWidget& window);
 
 // The application's root: the one window, whose only screen is the
 // calculator. It owns the view settings (ViewSettings::standardFilePath()),
-// shows the screen at the kept zoom and keeps what the user changes.
+// shows the screen at the kept zoom and keeps what the user changes, and it
+// opens the keyboard shortcuts window when the screen asks for it.
 class MyApp : public QWidget {
   Q_OBJECT
 
@@ -32,8 +34,13 @@ class MyApp : public QWidget {
 
   CalculatorScreen* screen() const { return screen_; }
   const ViewSettings& viewSettings() const { return viewSettings_; }
+  // The keyboard shortcuts window, made when first opened; null before.
+  ShortcutsWindow* shortcutsWindow() const { return shortcuts_; }
 
  private:
+  void openShortcuts();
+
   ViewSettings viewSettings_;
   CalculatorScreen* screen_;
+  ShortcutsWindow* shortcuts_ = nullptr;
 };

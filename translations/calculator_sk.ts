@@ -372,6 +372,21 @@
         <extracomment>The name of the key &quot;.&quot; in a button&apos;s description.</extracomment>
         <translation>bodka</translation>
     </message>
+    <message>
+        <source>comma</source>
+        <extracomment>The name of the key &quot;,&quot; in the list of keyboard shortcuts.</extracomment>
+        <translation>čiarka</translation>
+    </message>
+    <message>
+        <source>equals sign</source>
+        <extracomment>The name of the key &quot;=&quot; in the list of keyboard shortcuts.</extracomment>
+        <translation>znak rovná sa</translation>
+    </message>
+    <message>
+        <source>question mark</source>
+        <extracomment>The name of the key &quot;?&quot; in the list of keyboard shortcuts.</extracomment>
+        <translation>otáznik</translation>
+    </message>
 </context>
 <context>
     <name>DisplayField</name>
@@ -538,6 +553,215 @@
     <message>
         <source>Select All</source>
         <translation>Vybrať všetko</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutRows</name>
+    <message>
+        <source>Page Up</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Escape</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <extracomment>The key Enter on the keypad.</extracomment>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Medzerník</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <extracomment>A modifier key&apos;s name for speech, before the key it holds.</extracomment>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation>Meta</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>Two ways to give the same shortcut, for speech: &quot;Page Up or Page Down&quot;.</extracomment>
+        <translation>%1 alebo %2</translation>
+    </message>
+    <message>
+        <source>Entering</source>
+        <extracomment>A heading of the shortcuts window: typing an expression.</extracomment>
+        <translation>Zadávanie</translation>
+    </message>
+    <message>
+        <source>Editing</source>
+        <translation>Úpravy</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Výsledky</translation>
+    </message>
+    <message>
+        <source>Recall and History</source>
+        <translation>Vyvolanie a história</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Zobrazenie</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomocník</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutsItem</name>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <extracomment>A context menu item: it opens the window that lists every key.</extracomment>
+        <translation>K&amp;lávesové skratky</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutsWindow</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <extracomment>The title of the window that lists every key.</extracomment>
+        <translation>Klávesové skratky</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <extracomment>Column headings of the keyboard shortcuts.</extracomment>
+        <translation>Činnosť</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Klávesy</translation>
+    </message>
+</context>
+<context>
+    <name>WindowKeys</name>
+    <message>
+        <source>Enters the decimal point where the desktop writes decimals with a comma</source>
+        <translation>Zadá desatinnú bodku, kde prostredie píše desatinné čísla s čiarkou</translation>
+    </message>
+    <message>
+        <source>Moves power and root entry on, closing the exponent, the degree or the radicand</source>
+        <translation>Posunie zadávanie mocniny a odmocniny ďalej, uzavrie exponent, stupeň alebo odmocnenec</translation>
+    </message>
+    <message>
+        <source>Moves the focus to the display, the result line and every button in turn</source>
+        <translation>Presúva zameranie postupne na displej, riadok výsledku a každé tlačidlo</translation>
+    </message>
+    <message>
+        <source>Presses the focused button</source>
+        <translation>Stlačí zamerané tlačidlo</translation>
+    </message>
+    <message>
+        <source>Pastes an expression</source>
+        <translation>Vloží výraz</translation>
+    </message>
+    <message>
+        <source>Selects the whole display or the whole result</source>
+        <translation>Vyberie celý displej alebo celý výsledok</translation>
+    </message>
+    <message>
+        <source>Opens the context menu of the display or the result line</source>
+        <translation>Otvorí kontextovú ponuku displeja alebo riadka výsledku</translation>
+    </message>
+    <message>
+        <source>Closes the help or the keyboard shortcuts</source>
+        <translation>Zatvorí pomocníka alebo klávesové skratky</translation>
+    </message>
+    <message>
+        <source>Evaluates the expression</source>
+        <translation>Vyhodnotí výraz</translation>
+    </message>
+    <message>
+        <source>Copies the selection, or else the whole result</source>
+        <translation>Skopíruje výber, inak celý výsledok</translation>
+    </message>
+    <message>
+        <source>Scrolls a long result by a page</source>
+        <translation>Posunie dlhý výsledok o stranu</translation>
+    </message>
+    <message>
+        <source>Scrolls to the start or the end of a long result</source>
+        <translation>Posunie na začiatok alebo na koniec dlhého výsledku</translation>
+    </message>
+    <message>
+        <source>On the result line, moves its caret, Up and Down by a line</source>
+        <translation>V riadku výsledku posúva kurzor, nahor a nadol o riadok</translation>
+    </message>
+    <message>
+        <source>On the result line, moves the caret to the start or the end, on the display, scrolls to its start or end</source>
+        <translation>V riadku výsledku presunie kurzor na začiatok alebo na koniec, na displeji posunie na jeho začiatok alebo koniec</translation>
+    </message>
+    <message>
+        <source>On the result line, selects as the caret moves, with every caret key</source>
+        <translation>V riadku výsledku vyberá s pohybom kurzora, s každým klávesom kurzora</translation>
+    </message>
+    <message>
+        <source>Recalls the expression evaluated before the one shown</source>
+        <translation>Vyvolá výraz vyhodnotený pred zobrazeným</translation>
+    </message>
+    <message>
+        <source>Recalls the one after it, or past the newest the expression being edited</source>
+        <translation>Vyvolá výraz po ňom, alebo za najnovším upravovaný výraz</translation>
+    </message>
+    <message>
+        <source>Opens the history window</source>
+        <translation>Otvorí okno histórie</translation>
+    </message>
+    <message>
+        <source>Zooms in</source>
+        <translation>Priblíži</translation>
+    </message>
+    <message>
+        <source>Zooms out</source>
+        <translation>Oddiali</translation>
+    </message>
+    <message>
+        <source>Resets the zoom</source>
+        <translation>Obnoví pôvodnú veľkosť</translation>
+    </message>
+    <message>
+        <source>Zooms in or out over the display or the result line</source>
+        <translation>Priblíži alebo oddiali nad displejom alebo riadkom výsledku</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <extracomment>The mouse wheel, turned with a modifier key held (named before it).</extracomment>
+        <translation>koliesko</translation>
+    </message>
+    <message>
+        <source>Groups the digits in threes, by spacing alone</source>
+        <translation>Zoskupí číslice po troch, iba medzerami</translation>
+    </message>
+    <message>
+        <source>Group Digits in the context menu</source>
+        <extracomment>Where the switch is: the item &quot;Group Digits&quot; of the context menus.</extracomment>
+        <translation>Zoskupiť číslice v kontextovej ponuke</translation>
+    </message>
+    <message>
+        <source>Shows the keyboard shortcuts</source>
+        <translation>Zobrazí klávesové skratky</translation>
     </message>
 </context>
 <context>

@@ -189,7 +189,7 @@ struct KeyWord {
   const char* words;
 };
 // clang-format off
-constexpr std::array<KeyWord, 9> kKeyWords{{
+constexpr std::array<KeyWord, 12> kKeyWords{{
     //: The name of the key "*" in a button's description.
     {"*", QT_TRANSLATE_NOOP("ButtonTable", "asterisk")},
     //: The name of the key "%" in a button's description: the sign on the
@@ -209,17 +209,25 @@ constexpr std::array<KeyWord, 9> kKeyWords{{
     {"!", QT_TRANSLATE_NOOP("ButtonTable", "exclamation mark")},
     //: The name of the key "." in a button's description.
     {".", QT_TRANSLATE_NOOP("ButtonTable", "period")},
+    //: The name of the key "," in the list of keyboard shortcuts.
+    {",", QT_TRANSLATE_NOOP("ButtonTable", "comma")},
+    //: The name of the key "=" in the list of keyboard shortcuts.
+    {"=", QT_TRANSLATE_NOOP("ButtonTable", "equals sign")},
+    //: The name of the key "?" in the list of keyboard shortcuts.
+    {"?", QT_TRANSLATE_NOOP("ButtonTable", "question mark")},
 }};
 // clang-format on
 
 }  // namespace
 
-QString keyWords(const ButtonKey& key) {
-  const std::string_view label = key.label;
+QString keyWords(const ButtonKey& key) { return keyWords(key.label); }
+
+QString keyWords(const char* label) {
+  const std::string_view sign = label;
   for (const KeyWord& word : kKeyWords)
-    if (label == word.label)
+    if (sign == word.label)
       return QCoreApplication::translate("ButtonTable", word.words);
-  return QString::fromUtf8(key.label);
+  return QString::fromUtf8(label);
 }
 
 QString describedWithKey(const ButtonEntry& entry) {

@@ -35,6 +35,8 @@ QString buttonName(const ButtonEntry& entry);
 // by its name ("caret" for "^", "at sign" for "@"), any other key by its
 // label ("7", "Enter").
 QString keyWords(const ButtonKey& key);
+// The same for a key written `label` ("?", "=", "7", "Tab").
+QString keyWords(const char* label);
 
 // The accessible description with the button's key in words, in the
 // program's language: "…, key caret".

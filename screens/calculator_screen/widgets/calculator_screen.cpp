@@ -183,6 +183,12 @@ QWidget* CalculatorScreen::buildContent() {
         return display_->hasSelection() || !result_->text().isEmpty();
       });
 
+  const auto openShortcuts = [this] {
+    emit windowAction(WindowAction::Shortcuts);
+  };
+  display_->setOpenShortcuts(openShortcuts);
+  result_->setOpenShortcuts(openShortcuts);
+
   auto* panel = new DisplayPanel(info, display_, result_, content);
   announcer_ = new Announcer(panel);
 
@@ -239,8 +245,7 @@ void CalculatorScreen::press(const Action& action) {
 }
 
 bool CalculatorScreen::keyPressed(const QKeyEvent& event) {
-  // Zoom changes only the view: it acts at once, even during an evaluation.
-  if (zoomKey(event)) return true;
+  if (windowKey(event)) return true;
   const ButtonKey* button = buttonForKeyCode(ButtonKey::Match::PlainKeyCode,
                                              event.key(), event.modifiers());
   bool meant = true;  // a key that waits for the result counts as taken
@@ -255,6 +260,20 @@ bool CalculatorScreen::keyPressed(const QKeyEvent& event) {
                                     key.get());
       });
   return meant;
+}
+
+bool CalculatorScreen::windowKey(const QKeyEvent& event) {
+  // It changes no expression, so it acts at once, also during an evaluation.
+  const WindowKey* row = windowActionKey(event.key(), event.modifiers());
+  if (row == nullptr) return false;
+  switch (row->action) {
+    case WindowAction::ZoomIn: zoomIn(); break;
+    case WindowAction::ZoomOut: zoomOut(); break;
+    case WindowAction::ZoomReset: resetZoom(); break;
+    default: break;
+  }
+  emit windowAction(row->action);
+  return true;
 }
 
 bool CalculatorScreen::applyKey(const QKeyEvent& event,
@@ -358,7 +377,7 @@ bool CalculatorScreen::keyWithoutFocus(const QKeyEvent& key) {
   // Tab or Shift+Tab enters the display field, the way a keyboard user
   // enters any window.
   if (tour_->enterWindow(key)) return true;
-  if (zoomKey(key)) return true;
+  if (windowKey(key)) return true;
   // Up and Down recall expressions wherever the focus is, also when nothing
   // has it. The help keeps its keys.
   const Command command =
@@ -403,21 +422,6 @@ void CalculatorScreen::showHelp() {
 }
 
 // Zoom ---------------------------------------------------------------------
-
-bool CalculatorScreen::zoomKey(const QKeyEvent& event) {
-  // Ctrl with plus or equals (Ctrl+Shift+= is Ctrl+Plus where plus is a
-  // shifted key), minus or zero, on the main keys or the keypad.
-  const Qt::KeyboardModifiers modifiers =
-      event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-  if (modifiers != Qt::ControlModifier) return false;
-  switch (event.key()) {
-    case Qt::Key_Plus:
-    case Qt::Key_Equal: zoomIn(); return true;
-    case Qt::Key_Minus: zoomOut(); return true;
-    case Qt::Key_0: resetZoom(); return true;
-    default: return false;
-  }
-}
 
 bool CalculatorScreen::zoomWheel(const QWheelEvent& event) {
   if (event.modifiers() != Qt::ControlModifier) return false;

@@ -14,6 +14,7 @@
 #include "calculator_screen/evaluation/evaluation_runner.h"
 #include "calculator_screen/evaluation_flow/input_gate.h"
 #include "calculator_screen/model/calculator_screen_state.h"
+#include "calculator_screen/model/window_keys.h"
 
 class DisplayField;
 class ResultView;
@@ -71,6 +72,9 @@ class CalculatorScreen : public QWidget, private DisplayHooks {
   // would pass the expression's length cap, a typed character that means
   // nothing, in the screen or in the help). The screen beeps for it.
   void refusedInput();
+  // A window-level key (kWindowKeys) or a menu item asked for `action`: a
+  // window to open or a change of the view, served by the window's owner.
+  void windowAction(WindowAction action);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -95,10 +99,14 @@ class CalculatorScreen : public QWidget, private DisplayHooks {
   // passes the input gate; `applyKey` is its effect.
   bool keyPressed(const QKeyEvent& event);
   bool applyKey(const QKeyEvent& event, const ButtonKey* button);
+  // A key of the window key table acts at once: the zoom keys here, and
+  // every one emits its action (MyApp opens the windows); true when it was
+  // one.
+  bool windowKey(const QKeyEvent& event);
   void showHelp();
   // A key of the window while nothing has the focus: Tab enters the
-  // display, Up and Down recall, a typed character rings the bell; true when
-  // it was taken.
+  // display, Up and Down recall, a window-level key acts, a typed character
+  // rings the bell; true when it was taken.
   bool keyWithoutFocus(const QKeyEvent& key);
   // Ctrl+C with nothing selected in the display (or with the focus
   // elsewhere): the result line's selection, or else its whole text; a
@@ -111,7 +119,6 @@ class CalculatorScreen : public QWidget, private DisplayHooks {
   bool scrollResult(const QKeyEvent& event);
   // The zoom keys and Ctrl+wheel over the display or the result line; true
   // when the input was one.
-  bool zoomKey(const QKeyEvent& event);
   bool zoomWheel(const QWheelEvent& event);
   void zoomByUser(int percent);
 

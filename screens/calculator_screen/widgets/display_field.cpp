@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "calculator_screen/widgets/screen_style.h"
+#include "calculator_screen/widgets/shortcuts_item.h"
 #include "reusable_widgets/colours.h"
 #include "reusable_widgets/text_menu.h"
 
@@ -246,6 +247,7 @@ QMenu* DisplayField::createContextMenu() {
   add(tr("Delete"), "edit-delete", QKeySequence::UnknownKey, false);
   menu->addSeparator();
   addSelectAllAction(*menu);
+  addShortcutsItem(*menu, openShortcuts_);
   return menu;
 }
 

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 
 #include "calculator_screen/widgets/text_ruler.h"
 #include "reusable_widgets/selectable_text.h"
@@ -63,6 +64,10 @@ class DisplayField : public QWidget, public SelectableText {
   // disabled and Paste enabled only for a text the owner accepts. The caller
   // owns the menu.
   QMenu* createContextMenu() override;
+  // The context menu's "Keyboard Shortcuts" item runs `open`.
+  void setOpenShortcuts(std::function<void()> open) {
+    openShortcuts_ = std::move(open);
+  }
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
@@ -90,4 +95,5 @@ class DisplayField : public QWidget, public SelectableText {
   TextRuler ruler_;
   Input input_;
   qreal scroll_ = 0;
+  std::function<void()> openShortcuts_;
 };

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "calculator_screen/widgets/screen_style.h"
+#include "calculator_screen/widgets/shortcuts_item.h"
 #include "reusable_widgets/colours.h"
 #include "reusable_widgets/focus_ring.h"
 
@@ -66,6 +67,7 @@ QMenu* ResultView::createContextMenu() {
   addCopyAction(*menu);
   menu->addSeparator();
   addSelectAllAction(*menu);
+  addShortcutsItem(*menu, openShortcuts_);
   return menu;
 }
 

@@ -7,6 +7,8 @@
 #include <QAbstractScrollArea>
 #include <QString>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "calculator_screen/widgets/char_advances.h"
@@ -30,6 +32,10 @@ class ResultView : public QAbstractScrollArea, public SelectableText {
   // Draws, measures and breaks the text in `font` (zoom).
   void setTextFont(const QFont& font);
   QMenu* createContextMenu() override;
+  // The context menu's "Keyboard Shortcuts" item runs `open`.
+  void setOpenShortcuts(std::function<void()> open) {
+    openShortcuts_ = std::move(open);
+  }
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
@@ -83,4 +89,5 @@ class ResultView : public QAbstractScrollArea, public SelectableText {
   QString text_;
   std::vector<qsizetype> lineStarts_{0};
   int fullWidthLines_ = 1;
+  std::function<void()> openShortcuts_;
 };

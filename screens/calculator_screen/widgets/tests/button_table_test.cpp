@@ -8,12 +8,14 @@
 
 #include <QFile>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QTest>
 
 #include <sstream>
 #include <string>
 
 #include "calculator_screen/evaluation_flow/screen_evaluation.h"
+#include "calculator_screen/model/window_keys.h"
 #include "calculator_screen/widgets/button_table.h"
 #include "calculator_screen/widgets/calculator_screen.h"
 #include "calculator_screen/widgets/display_field.h"
@@ -87,6 +89,7 @@ class ButtonTableTest : public QObject {
   void keyDoesWhatTheButtonDoes_data() { clickEnters_data(); }
   void keyDoesWhatTheButtonDoes();
   void readmeListsEveryKey();
+  void readmeListsEveryKeyWithoutAButton();
 
  private:
   // Clicks `before`, then presses the row's button by `how`; reports what
@@ -214,22 +217,57 @@ void ButtonTableTest::keyDoesWhatTheButtonDoes() {
   QCOMPARE(outcome.helpOpen, helpOpen);
 }
 
+namespace {
+
+// The rows of the README's table under `header`, up to the table's end.
+QStringList readmeTable(const QString& header) {
+  QFile readme(QStringLiteral(README_PATH));
+  if (!readme.open(QIODevice::ReadOnly)) return {};
+  const QStringList lines = QString::fromUtf8(readme.readAll()).split(u'\n');
+  const qsizetype at = lines.indexOf(header);
+  if (at < 0) return {};
+  QStringList rows;
+  for (qsizetype i = at + 2; i < lines.size() && lines[i].startsWith(u'|'); ++i)
+    rows << lines[i];
+  return rows;
+}
+
+}  // namespace
+
 // The README's key table is the program's: one row per button, in order.
 void ButtonTableTest::readmeListsEveryKey() {
-  QFile readme(QStringLiteral(README_PATH));
-  QVERIFY(readme.open(QIODevice::ReadOnly));
-  // The rows under the "| Button | Key |" header, up to the table's end.
-  const QStringList lines = QString::fromUtf8(readme.readAll()).split(u'\n');
-  const qsizetype header = lines.indexOf(QStringLiteral("| Button | Key |"));
-  QVERIFY(header >= 0);
-  QStringList rows;
-  for (qsizetype i = header + 2; i < lines.size() && lines[i].startsWith(u'|');
-       ++i)
-    rows << lines[i];
+  const QStringList rows = readmeTable(QStringLiteral("| Button | Key |"));
   QStringList expected;
   for (const ButtonEntry& entry : kButtonTable)
     expected
         << QStringLiteral("| %1 | `%2` |").arg(entry.name, entry.key.label);
+  QCOMPARE(rows, expected);
+}
+
+// The README's table of the keys without buttons is kWindowKeys: one row per
+// row, in order, the keys as Qt writes them in English.
+void ButtonTableTest::readmeListsEveryKeyWithoutAButton() {
+  const QStringList rows =
+      readmeTable(QStringLiteral("| Key | What it does |"));
+  QStringList expected;
+  for (const WindowKey& row : kWindowKeys) {
+    QStringList keys;
+    for (int i = 0; i < row.keyCount(); ++i)
+      keys << QStringLiteral("`%1`").arg(
+          QKeySequence(row.keys[static_cast<size_t>(i)])
+              .toString(QKeySequence::PortableText));
+    if (row.input != nullptr) {
+      // The modifiers as Qt writes them before a key, then the input.
+      QString modifiers =
+          QKeySequence(QKeyCombination(row.inputModifiers, Qt::Key_A))
+              .toString(QKeySequence::PortableText);
+      modifiers.chop(1);
+      keys << modifiers + QString::fromUtf8(row.input);
+    }
+    expected << QStringLiteral("| %1 | %2 |")
+                    .arg(keys.join(QStringLiteral(", ")),
+                         QString::fromUtf8(row.description));
+  }
   QCOMPARE(rows, expected);
 }
 
