@@ -13,8 +13,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <optional>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -181,14 +183,53 @@ TEST_F(ViewSettingsTest, AConfigHomeThatIsAFile) {
   EXPECT_TRUE(QFileInfo(home() + "/blocker").isFile());
 }
 
+// The program's folder made read-only for the length of a scope: by its
+// mode for a user, and for root (whom modes do not stop) by mounting the
+// folder again read-only over itself.
+class ReadOnlyFolder {
+ public:
+  explicit ReadOnlyFolder(const QString& folder)
+      : path_(QFile::encodeName(folder)) {
+    if (::geteuid() == 0) {
+      mounted_ = ::mount(path_.constData(), path_.constData(), nullptr, MS_BIND,
+                         nullptr) == 0 &&
+                 ::mount(nullptr, path_.constData(), nullptr,
+                         MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+      ok_ = mounted_;
+      deniedMount_ = !mounted_ && errno == EPERM;
+    } else {
+      ok_ = ::chmod(path_.constData(), 0500) == 0;
+    }
+  }
+  ~ReadOnlyFolder() {
+    if (::geteuid() == 0)
+      ::umount(path_.constData());
+    else
+      ::chmod(path_.constData(), 0700);
+  }
+  ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+  ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+  bool ok() const { return ok_; }
+  // Root in a container without the right to mount.
+  bool deniedMount() const { return deniedMount_; }
+
+ private:
+  QByteArray path_;
+  bool mounted_ = false;
+  bool ok_ = false;
+  bool deniedMount_ = false;
+};
+
 TEST_F(ViewSettingsTest, AReadOnlyFolderKeepsTheOldFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes in every folder";
   writeFile("zoom=150\n");
-  ASSERT_EQ(::chmod(QFile::encodeName(programFolder()).constData(), 0500), 0);
+  ReadOnlyFolder readOnly(programFolder());
+  if (readOnly.deniedMount()) GTEST_SKIP() << "root may not mount here";
+  ASSERT_TRUE(readOnly.ok()) << "could not make the folder read-only";
   ViewSettings settings(file());
   EXPECT_FALSE(settings.setZoomPercent(200));
+  EXPECT_EQ(settings.zoomPercent(), 200);  // still holds for this run
   EXPECT_EQ(fileContent(), QByteArray("zoom=150\n"));
-  ::chmod(QFile::encodeName(programFolder()).constData(), 0700);
 }
 
 }  // namespace
