@@ -79,6 +79,10 @@ class PrivateDesktop:
             if shutil.which(program) is None:
                 raise RuntimeError(f"{program} is not installed")
         self.env["XDG_RUNTIME_DIR"] = self._folder("runtime")
+        # The programs keep their settings and their history, when asked
+        # to, in folders of this desktop: never the user's.
+        self.env["XDG_CONFIG_HOME"] = self._folder("config")
+        self.env["XDG_STATE_HOME"] = self._folder("state")
         self.env[MARKER] = self.root
         self._start_x()
         self._start_dbus()

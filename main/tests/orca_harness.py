@@ -207,6 +207,7 @@ class OrcaDesktop(PrivateDesktop):
             "XDG_CONFIG_HOME": self._folder("home", ".config"),
             "XDG_DATA_HOME": self._folder("home", ".local", "share"),
             "XDG_CACHE_HOME": self._folder("home", ".cache"),
+            "XDG_STATE_HOME": self._folder("home", ".local", "state"),
         }
         if not locale_name.startswith("C."):
             self.env["LOCPATH"] = self._compile_locale(locale_name)
