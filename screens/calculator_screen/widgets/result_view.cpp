@@ -42,6 +42,7 @@ void ResultView::setText(const QString& text) {
     return;
   const QString before = text_;  // shared, not copied
   text_ = text;
+  gaps_.setText(text_, 0);
   resetSelection(0);
   relayout();
   verticalScrollBar()->setValue(0);
@@ -85,16 +86,52 @@ qreal ResultView::lineLeft(qsizetype line) const {
   return viewport()->width() - 1 - lineWidth(line);
 }
 
+void ResultView::setDigitGrouping(bool on) {
+  if (on == gaps_.enabled()) return;
+  gaps_.setEnabled(on);
+  relayout();
+  updateGeometry();
+  viewport()->update();
+}
+
+qreal ResultView::gapBefore(qsizetype index, qsizetype start) const {
+  return index > start && gaps_.before(index) ? DigitGaps::width(advances_) : 0;
+}
+
+qreal ResultView::xInLine(qsizetype line, qsizetype index) const {
+  const qsizetype start = lineStart(line);
+  const QChar* data = text_.constData();
+  qreal x = 0;
+  for (qsizetype i = start; i < index; ++i)
+    x += gapBefore(i, start) + advances_.of(data[i]);
+  // The gap before `index` belongs to it, unless it starts the next line.
+  if (index < lineEnd(line)) x += gapBefore(index, start);
+  return x;
+}
+
 QRectF ResultView::characterRect(qsizetype index) const {
   if (index < 0 || index >= text_.size()) return {};
   const qsizetype line = lineOf(index);
-  qreal x = lineLeft(line);
-  const QChar* data = text_.constData();
-  for (qsizetype i = lineStarts_[static_cast<size_t>(line)]; i < index; ++i)
-    x += advances_.of(data[i]);
+  const qreal x = lineLeft(line) + xInLine(line, index);
   const qreal top = line * lineHeight() - verticalScrollBar()->value();
-  return QRectF(x, top, advances_.of(data[index]), lineHeight())
+  return QRectF(x, top, advances_.of(text_[index]), lineHeight())
       .translated(viewport()->pos());
+}
+
+qsizetype ResultView::boundaryInLine(qsizetype line, qreal x) const {
+  const qsizetype start = lineStart(line);
+  const qsizetype end = lineEnd(line);
+  const QChar* data = text_.constData();
+  qreal left = lineLeft(line);
+  for (qsizetype i = start; i < end; ++i) {
+    // A point in the gap before a character is nearest to the boundary
+    // before it.
+    left += gapBefore(i, start);
+    const qreal w = advances_.of(data[i]);
+    if (x < left + w / 2) return i;
+    left += w;
+  }
+  return -1;
 }
 
 qsizetype ResultView::boundaryAtPoint(const QPoint& widgetPos) const {
@@ -108,15 +145,8 @@ qsizetype ResultView::boundaryAt(const QPointF& pos) const {
       static_cast<qsizetype>(std::floor(y / lineHeight())), 0, lineCount() - 1);
   if (y < 0) return 0;
   if (y >= lineCount() * lineHeight()) return text_.size();
-  qreal x = lineLeft(line);
-  const QChar* data = text_.constData();
-  const qsizetype end = lineEnd(line);
-  for (qsizetype i = lineStarts_[static_cast<size_t>(line)]; i < end; ++i) {
-    const qreal w = advances_.of(data[i]);
-    if (pos.x() < x + w / 2) return i;
-    x += w;
-  }
-  return end;
+  const qsizetype at = boundaryInLine(line, pos.x());
+  return at >= 0 ? at : lineEnd(line);
 }
 
 qsizetype ResultView::caretOnLine(int step) const {
@@ -128,19 +158,12 @@ qsizetype ResultView::caretOnLine(int step) const {
   const qsizetype target = line + step;
   if (target < 0) return 0;
   if (target >= lineCount()) return text_.size();
-  const QChar* data = text_.constData();
-  qreal x = lineLeft(line);
-  for (qsizetype i = lineStarts_[static_cast<size_t>(line)]; i < caret; ++i)
-    x += advances_.of(data[i]);
-  qreal left = lineLeft(target);
-  const qsizetype end = lineEnd(target);
-  for (qsizetype i = lineStarts_[static_cast<size_t>(target)]; i < end; ++i) {
-    const qreal w = advances_.of(data[i]);
-    if (x < left + w / 2) return i;
-    left += w;
-  }
+  const qreal x = lineLeft(line) + xInLine(line, caret);
+  const qsizetype at = boundaryInLine(target, x);
+  if (at >= 0) return at;
   // The end of a line that goes on is the next line's start: stop before
   // its last character, so that the next press leaves this line.
+  const qsizetype end = lineEnd(target);
   return target + 1 < lineCount() ? end - 1 : end;
 }
 
@@ -178,12 +201,7 @@ QString ResultView::lineText(qsizetype line) const {
 }
 
 qreal ResultView::lineWidth(qsizetype line) const {
-  qreal width = 0;
-  const QChar* data = text_.constData();
-  for (qsizetype i = lineStarts_[static_cast<size_t>(line)]; i < lineEnd(line);
-       ++i)
-    width += advances_.of(data[i]);
-  return width;
+  return xInLine(line, lineEnd(line));
 }
 
 int ResultView::contentHeight() const {
@@ -191,16 +209,49 @@ int ResultView::contentHeight() const {
 }
 
 std::vector<qsizetype> ResultView::breakLines(qreal width) const {
-  std::vector<qsizetype> starts{0};
+  // Each line takes as many characters as fit, at least one. With grouping
+  // on, a line that would end inside a group ends at the group's start
+  // instead, if the line holds that gap.
+  // Inside one run of digits, where every digit has the same advance, a
+  // line is followed by lines just like it as long as the run goes on: they
+  // are repeated without measuring their digits again (the sums are the
+  // same additions, so the breaks are exactly those of measuring).
+  bool sameDigits = true;
+  for (char16_t d = u'1'; d <= u'9'; ++d)
+    sameDigits = sameDigits && advances_.of(d) == advances_.of(u'0');
+  const qsizetype size = text_.size();
   const QChar* data = text_.constData();
-  qreal used = 0;
-  for (qsizetype i = 0; i < text_.size(); ++i) {
-    const qreal w = advances_.of(data[i]);
-    if (used + w > width && i > starts.back()) {
-      starts.push_back(i);
-      used = 0;
+  std::vector<qsizetype> starts{0};
+  qsizetype start = 0;
+  while (start < size) {
+    qreal used = 0;
+    qsizetype next = start;  // the first character that does not fit
+    for (; next < size; ++next) {
+      const qreal w = gapBefore(next, start) + advances_.of(data[next]);
+      if (used + w > width && next > start) break;
+      used += w;
     }
-    used += w;
+    if (next >= size) break;
+    qsizetype end = next;
+    for (qsizetype g = next; g > start && g > next - digit_grouping::kGroupSize;
+         --g) {
+      if (gaps_.before(g)) {
+        end = g;
+        break;
+      }
+    }
+    starts.push_back(end);
+    // Repeat the line while it and the character that ended it stay in one
+    // run of digits, keeping the groups in step.
+    const qsizetype length = end - start;
+    const auto [first, last] = gaps_.digitRun(start);
+    if (sameDigits && first <= start && next < last &&
+        (!gaps_.enabled() || length % digit_grouping::kGroupSize == 0)) {
+      const qsizetype repeats = (last - 1 - next) / length;
+      for (qsizetype k = 1; k <= repeats; ++k)
+        starts.push_back(end + k * length);
+    }
+    start = starts.back();
   }
   return starts;
 }
@@ -269,8 +320,30 @@ void ResultView::paintEvent(QPaintEvent* event) {
           QRectF(head.left(), top, tail.right() - head.left(), height),
           highlight);
     }
-    painter.drawText(QPointF(right - lineWidth(line), top + leading + ascent),
-                     lineText(line));
+    const qreal baseline = top + leading + ascent;
+    const qreal left = right - lineWidth(line);
+    if (!gaps_.enabled()) {
+      painter.drawText(QPointF(left, baseline), lineText(line));
+      continue;
+    }
+    // Grouped: each group where its gap puts it.
+    const qsizetype end = lineEnd(line);
+    const QChar* data = text_.constData();
+    qsizetype group = start;
+    qreal groupLeft = left;
+    qreal x = left;
+    for (qsizetype i = start; i < end; ++i) {
+      if (const qreal gap = gapBefore(i, start); gap > 0) {
+        painter.drawText(QPointF(groupLeft, baseline),
+                         text_.mid(group, i - group));
+        x += gap;
+        groupLeft = x;
+        group = i;
+      }
+      x += advances_.of(data[i]);
+    }
+    painter.drawText(QPointF(groupLeft, baseline),
+                     text_.mid(group, end - group));
   }
   if (hasFocus()) {
     painter.setClipping(false);
