@@ -49,11 +49,18 @@ class CalculatorScreen : public QWidget, private DisplayHooks {
 
   void openHelp();
 
+  // Digit grouping drawn as space in the display and the result line; off
+  // at first. The context menus' "Group Digits" item changes it too.
+  void setDigitGrouping(bool on);
+  bool digitGrouping() const;
+
  signals:
   // An input was refused whole (a paste the model cannot type, input that
   // would pass the expression's length cap, a typed character that means
   // nothing, in the screen or in the help). The screen beeps for it.
   void refusedInput();
+  // Digit grouping was turned on or off, by setDigitGrouping or the menus.
+  void digitGroupingChanged(bool on);
 
  protected:
   void showEvent(QShowEvent* event) override;

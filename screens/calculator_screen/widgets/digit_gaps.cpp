@@ -37,6 +37,22 @@ bool DigitGaps::before(qsizetype index) const {
   return number && digit_grouping::gapBefore(*number, index);
 }
 
+DigitGaps::Walk::Walk(const DigitGaps& gaps, qsizetype from)
+    : gaps_(gaps),
+      next_(static_cast<size_t>(
+          std::partition_point(
+              gaps.numbers_.begin(), gaps.numbers_.end(),
+              [from](const Number& n) { return n.end <= from; }) -
+          gaps.numbers_.begin())) {}
+
+bool DigitGaps::Walk::before(qsizetype index) {
+  if (!gaps_.enabled_) return false;
+  const std::vector<Number>& numbers = gaps_.numbers_;
+  while (next_ < numbers.size() && numbers[next_].end <= index) ++next_;
+  return next_ < numbers.size() &&
+         digit_grouping::gapBefore(numbers[next_], index);
+}
+
 std::pair<qsizetype, qsizetype> DigitGaps::digitRun(qsizetype index) const {
   const Number* number = numberAt(index);
   if (!number || index == number->point) return {index, index};

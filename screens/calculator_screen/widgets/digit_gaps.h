@@ -29,6 +29,20 @@ class DigitGaps {
   // Whether a gap is drawn before character `index` (never while off).
   bool before(qsizetype index) const;
 
+  // before() for rising indexes, one step at a time: for measuring a long
+  // text from start to end.
+  class Walk {
+   public:
+    bool before(qsizetype index);
+
+   private:
+    friend class DigitGaps;
+    Walk(const DigitGaps& gaps, qsizetype from);
+    const DigitGaps& gaps_;
+    size_t next_;  // the first number that may hold the next index
+  };
+  Walk walkFrom(qsizetype index) const { return Walk(*this, index); }
+
   // The run of digits that character `index` belongs to, [first, last): the
   // integer or the fractional part of a number; empty for any other
   // character. Inside one run the gaps repeat every kGroupSize characters.

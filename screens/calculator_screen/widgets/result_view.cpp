@@ -13,6 +13,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calculator_screen/model/result_digits.h"
+#include "calculator_screen/speech/announcements.h"
+#include "calculator_screen/widgets/grouping_action.h"
 #include "calculator_screen/widgets/screen_style.h"
 #include "reusable_widgets/colours.h"
 #include "reusable_widgets/focus_ring.h"
@@ -56,10 +59,23 @@ void ResultView::showSelection() { viewport()->update(); }
 
 QMenu* ResultView::createContextMenu() {
   auto* menu = new QMenu(this);
+  // A result that does not fit its line: its number of digits, first.
+  if (const QString count = digitCountText(); !count.isEmpty()) {
+    menu->addAction(count)->setEnabled(false);
+    menu->addSeparator();
+  }
   addCopyAction(*menu);
   menu->addSeparator();
   addSelectAllAction(*menu);
+  connect(addGroupingAction(*menu, digitGrouping()), &QAction::toggled, this,
+          &ResultView::groupingRequested);
   return menu;
+}
+
+QString ResultView::digitCountText() const {
+  if (fitsOneLine()) return {};
+  const std::optional<ResultDigits> digits = resultDigits(text_);
+  return digits ? announcements::digitCount(*digits) : QString();
 }
 
 QPoint ResultView::menuPosition() const {

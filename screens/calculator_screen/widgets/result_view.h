@@ -40,6 +40,9 @@ class ResultView : public QAbstractScrollArea, public SelectableText {
   bool digitGrouping() const { return gaps_.enabled(); }
   // Whether the result takes more than one line.
   bool fitsOneLine() const { return lineCount() <= 1; }
+  // For a result that does not fit its line, its number of digits in words
+  // ("973,351 digits", "12 digits, 15 decimal places"); otherwise empty.
+  QString digitCountText() const;
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
