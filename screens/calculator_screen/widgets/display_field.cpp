@@ -103,7 +103,9 @@ qreal DisplayField::originX() const {
 QRectF DisplayField::characterRect(qsizetype index) const {
   if (index < 0 || index >= text().size()) return {};
   const qreal left = originX() + ruler_.x(index);
-  const qreal right = originX() + ruler_.x(index + 1);
+  // The gap before the next character is not part of this one.
+  const qreal right =
+      originX() + ruler_.x(index + 1) - ruler_.gapBefore(index + 1);
   return QRectF(left, 0, right - left, height());
 }
 
