@@ -4,6 +4,7 @@
 
 #include "calculator_screen/widgets/result_view.h"
 
+#include <QGlyphRun>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPaintEvent>
@@ -342,29 +343,59 @@ void ResultView::paintEvent(QPaintEvent* event) {
       painter.drawText(QPointF(left, baseline), lineText(line));
       continue;
     }
-    // Grouped: each group where its gap puts it.
-    const qsizetype end = lineEnd(line);
-    const QChar* data = text_.constData();
-    qsizetype group = start;
-    qreal groupLeft = left;
-    qreal x = left;
-    for (qsizetype i = start; i < end; ++i) {
-      if (const qreal gap = gapBefore(i, start); gap > 0) {
-        painter.drawText(QPointF(groupLeft, baseline),
-                         text_.mid(group, i - group));
-        x += gap;
-        groupLeft = x;
-        group = i;
-      }
-      x += advances_.of(data[i]);
-    }
-    painter.drawText(QPointF(groupLeft, baseline),
-                     text_.mid(group, end - group));
+    drawGrouped(painter, line, QPointF(left, baseline));
   }
   if (hasFocus()) {
     painter.setClipping(false);
     focus_ring::paint(painter, QRectF(viewport()->rect()));
   }
+}
+
+void ResultView::drawGrouped(QPainter& painter, qsizetype line,
+                             const QPointF& origin) {
+  const qsizetype start = lineStart(line);
+  const qsizetype end = lineEnd(line);
+  const QChar* data = text_.constData();
+  // One glyph run with the gaps in its positions: no shaping, so a grouped
+  // line costs no more than a plain one.
+  if (!(rawFontOf_ == font())) {
+    rawFont_ = QRawFont::fromFont(font());
+    rawFontOf_ = font();
+  }
+  const QList<quint32> glyphs =
+      rawFont_.glyphIndexesForString(text_.mid(start, end - start));
+  if (glyphs.size() == end - start && !glyphs.contains(0)) {
+    QList<QPointF> positions;
+    positions.reserve(glyphs.size());
+    qreal x = 0;
+    for (qsizetype i = start; i < end; ++i) {
+      x += gapBefore(i, start);
+      positions.append(QPointF(x, 0));
+      x += advances_.of(data[i]);
+    }
+    QGlyphRun run;
+    run.setRawFont(rawFont_);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    painter.drawGlyphRun(origin, run);
+    return;
+  }
+  // A character the font lacks: each group as text, where its gap puts it.
+  qsizetype group = start;
+  qreal groupLeft = origin.x();
+  qreal x = origin.x();
+  for (qsizetype i = start; i < end; ++i) {
+    if (const qreal gap = gapBefore(i, start); gap > 0) {
+      painter.drawText(QPointF(groupLeft, origin.y()),
+                       text_.mid(group, i - group));
+      x += gap;
+      groupLeft = x;
+      group = i;
+    }
+    x += advances_.of(data[i]);
+  }
+  painter.drawText(QPointF(groupLeft, origin.y()),
+                   text_.mid(group, end - group));
 }
 
 bool ResultView::ownsKey(const QKeyEvent& event) {

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QFont>
+#include <QRawFont>
 #include <QString>
 
 #include <vector>
@@ -24,6 +26,8 @@
 // and the mouse are SelectableText's; the context menu offers Copy and Select
 // All. It takes the keyboard focus only when its owner lets Tab reach it, and
 // then shows a focus ring.
+class QPainter;
+
 class ResultView : public QAbstractScrollArea, public SelectableText {
   Q_OBJECT
 
@@ -93,6 +97,9 @@ class ResultView : public QAbstractScrollArea, public SelectableText {
   // past the line's last character.
   qsizetype boundaryInLine(qsizetype line, qreal x) const;
   qreal lineLeft(qsizetype line) const;  // in viewport coordinates
+  // Line `line` with its digit groups apart, its baseline starting at
+  // `origin`.
+  void drawGrouped(QPainter& painter, qsizetype line, const QPointF& origin);
   // Where Up (-1) or Down (1) moves the caret.
   qsizetype caretOnLine(int step) const;
   // One of the caret keys (ownsKey), with Shift extending the selection.
@@ -106,7 +113,9 @@ class ResultView : public QAbstractScrollArea, public SelectableText {
 
   CharAdvances advances_;
   QString text_;
-  DigitGaps gaps_;  // the numbers of text_, found also while grouping is off
+  DigitGaps gaps_;    // the numbers of text_, found also while grouping is off
+  QRawFont rawFont_;  // the font's glyphs, for drawing grouped lines
+  QFont rawFontOf_;
   std::vector<qsizetype> lineStarts_{0};
   int fullWidthLines_ = 1;
 };
