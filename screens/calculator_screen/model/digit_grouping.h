@@ -38,6 +38,11 @@ void appendNumbers(QStringView text, qsizetype from,
                    std::vector<Number>& numbers);
 std::vector<Number> numbers(QStringView text);
 
+// The end of the run of ASCII digits that starts at `from`: the index of the
+// first character from there on that is not one (or the text's size). Eight
+// characters at a time, for texts of a million digits.
+qsizetype digitsEnd(QStringView text, qsizetype from);
+
 // Whether a gap goes just before character `index` of `number`.
 constexpr bool gapBefore(const Number& number, qsizetype index) {
   if (index <= number.begin || index >= number.end) return false;

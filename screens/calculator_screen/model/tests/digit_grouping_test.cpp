@@ -64,6 +64,25 @@ TEST(DigitGroupingTest, FindsNumbersFromAGivenEnd) {
   EXPECT_EQ(rest, all);
 }
 
+TEST(DigitGroupingTest, FindsTheEndOfARunOfDigitsAtAnyPlace) {
+  // Characters next to the digits in the code table, and others that a
+  // wrapped subtraction could take for a digit, at every place of a run
+  // long enough to be read eight characters at a time.
+  const char16_t stops[] = {u'/',      u':',      u'.',      u'\u00B9',
+                            u'\u2070', u'\uFF10', u'\u0130', u'\u8030',
+                            u'\uFFFF', u'\0'};
+  for (const char16_t stop : stops) {
+    for (qsizetype at = 0; at < 40; ++at) {
+      QString text(40, u'5');
+      text[at] = QChar(stop);
+      EXPECT_EQ(digit_grouping::digitsEnd(text, 0), at) << int(stop);
+      EXPECT_EQ(digit_grouping::digitsEnd(text, at + 1), 40);
+    }
+  }
+  EXPECT_EQ(digit_grouping::digitsEnd(u"0123456789", 0), 10);
+  EXPECT_EQ(digit_grouping::digitsEnd(u"", 0), 0);
+}
+
 TEST(DigitGroupingTest, GroupsAMillionDigitNumberFromTheRight) {
   const QString huge = QString(1'000'000, u'9');
   const std::vector<qsizetype> gaps = digit_grouping::gapPositions(huge);
