@@ -265,6 +265,7 @@ std::vector<qsizetype> ResultView::breakLines(qreal width) const {
     if (sameDigits && first <= start && next < last &&
         (!gaps_.enabled() || length % digit_grouping::kGroupSize == 0)) {
       const qsizetype repeats = (last - 1 - next) / length;
+      starts.reserve(starts.size() + static_cast<size_t>(repeats) + 2);
       for (qsizetype k = 1; k <= repeats; ++k)
         starts.push_back(end + k * length);
     }
