@@ -82,6 +82,7 @@ class GroupingTest : public QObject {
   void offDrawsEveryPixelAsNeverTurnedOn();
   void menusTurnItOnAndOff();
   void gapsAreSpaceNeverCharacters();
+  void typingRegroupsTheDisplay();
   void selectionTakesExactlyTheDigitsItCovers();
   void longResultLinesEndAtGroups();
 };
@@ -191,6 +192,36 @@ void GroupingTest::gapsAreSpaceNeverCharacters() {
     QVERIFY2((spaceAfter(display, i) > 0) == gap,
              qPrintable(QString::number(i)));
   }
+}
+
+void GroupingTest::typingRegroupsTheDisplay() {
+  // Each key moves the groups of the number it changes, and only of it.
+  TestWindow calc;
+  calc.screen().setDigitGrouping(true);
+  calc.key(Qt::Key_Tab);
+  const auto gapsAfter = [&] {
+    QList<qsizetype> gaps;
+    for (qsizetype i = 0; i + 1 < calc.display().text().size(); ++i)
+      if (spaceAfter(calc.display(), i) > 0) gaps << i;
+    return gaps;
+  };
+  calc.type("1234");
+  QCOMPARE(gapsAfter(), (QList<qsizetype>{0}));  // 1 234
+  calc.type("5");
+  QCOMPARE(gapsAfter(), (QList<qsizetype>{1}));  // 12 345
+  calc.type("+9999.5");
+  QCOMPARE(gapsAfter(), (QList<qsizetype>{1, 6}));  // 12 345+9 999.5
+  calc.type("678");
+  QCOMPARE(gapsAfter(), (QList<qsizetype>{1, 6, 13}));  // ...9 999.567 8
+  calc.key(Qt::Key_Backspace);
+  QCOMPARE(gapsAfter(), (QList<qsizetype>{1, 6}));
+  calc.key(Qt::Key_Backspace);
+  calc.key(Qt::Key_Backspace);
+  calc.key(Qt::Key_Backspace);
+  calc.key(Qt::Key_Backspace);
+  calc.key(Qt::Key_Backspace);
+  QCOMPARE(calc.display().text(), QStringLiteral("12345+999"));
+  QCOMPARE(gapsAfter(), (QList<qsizetype>{1}));
 }
 
 void GroupingTest::selectionTakesExactlyTheDigitsItCovers() {
