@@ -210,6 +210,8 @@ void LanguageTest::followsTheLanguage() {
     calc.type("6*7");
     calc.key(Qt::Key_Return);
     QCOMPARE(calc.result().text(), QStringLiteral("42"));
+    // A result that fits its line has no count in its menu.
+    QCOMPARE(contextMenuOf(calc, &calc.result()), resultMenu);
     QCOMPARE(announced(calc), resultIs.arg(QStringLiteral("42")));
     calc.key(Qt::Key_Escape);
     QCOMPARE(announced(calc), noResult);
