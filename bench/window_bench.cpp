@@ -5,7 +5,8 @@
 // The window with huge values, on the offscreen platform:
 // - "=" until the result line is painted, next to the engine's own time for
 //   the same expression (the goal: within about twice the engine's time);
-// - the result line showing a million-digit text by itself;
+// - the result line showing, scrolling and selecting a million-digit text by
+//   itself, with digit grouping off (0) and on (1);
 // - one typed key, until painted, after ANS has put a million-digit answer
 //   into the display field;
 // - a paste as long as the expression may be, Up recalling one that long, a
@@ -26,6 +27,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWindow>
@@ -135,14 +137,15 @@ void Engine(benchmark::State& state, const char* text) {
 // unchanged expression keeps the result without evaluating. The result may
 // arrive later than the click (an evaluation runs off the window's thread),
 // so `press` serves events until it is there.
-void Window_EqualsUntilPainted(benchmark::State& state,
-                               const QStringList* buttons) {
+void equalsUntilPainted(benchmark::State& state, const QStringList& buttons,
+                        bool grouping) {
   Calculator calc;
+  calc.screen().setDigitGrouping(grouping);
   quint64 evaluations = 0;
   for (auto _ : state) {
     state.PauseTiming();
     calc.press({"Clear"});
-    calc.press(*buttons);
+    calc.press(buttons);
     calc.settle();
     const quint64 before = calc.screen().state().resultChanges();
     state.ResumeTiming();
@@ -155,6 +158,17 @@ void Window_EqualsUntilPainted(benchmark::State& state,
     state.SkipWithError("a \"=\" evaluated nothing");
   state.counters["digits"] =
       double(calc.screen().findChild<ResultView*>()->text().size());
+}
+
+void Window_EqualsUntilPainted(benchmark::State& state,
+                               const QStringList* buttons) {
+  equalsUntilPainted(state, *buttons, false);
+}
+
+// The same with digit grouping on.
+void Window_EqualsUntilPaintedGrouped(benchmark::State& state,
+                                      const QStringList* buttons) {
+  equalsUntilPainted(state, *buttons, true);
 }
 
 const QStringList kTwelvePlusThirty{"One", "Two", "Plus", "Three", "Zero"};
@@ -277,6 +291,10 @@ BENCHMARK_CAPTURE(Window_EqualsUntilPainted, factorial_200000,
                   &kFactorial200000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK_CAPTURE(Window_EqualsUntilPaintedGrouped, factorial_200000,
+                  &kFactorial200000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(Engine, ten_to_999999, "pow(10;999999)")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
@@ -284,11 +302,17 @@ BENCHMARK_CAPTURE(Window_EqualsUntilPainted, ten_to_999999, &kTenToThe999999)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-void ResultLine_ShowMillionDigits(benchmark::State& state) {
-  ResultView view;
+// A shown result line as the window has it, with grouping off (0) or on (1).
+void showResultLine(ResultView& view, const benchmark::State& state) {
   view.setFixedWidth(380);
   view.resize(380, 400);
+  view.setDigitGrouping(state.range(0) != 0);
   showExposed(view);
+}
+
+void ResultLine_ShowMillionDigits(benchmark::State& state) {
+  ResultView view;
+  showResultLine(view, state);
   const QString digits = QString(1'000'000, u'7');
   for (auto _ : state) {
     QString copy = digits;
@@ -298,14 +322,14 @@ void ResultLine_ShowMillionDigits(benchmark::State& state) {
   }
 }
 BENCHMARK(ResultLine_ShowMillionDigits)
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
 void ResultLine_ScrollMillionDigits(benchmark::State& state) {
   ResultView view;
-  view.setFixedWidth(380);
-  view.resize(380, 400);
-  showExposed(view);
+  showResultLine(view, state);
   view.setText(QString(1'000'000, u'7'));
   QScrollBar* bar = view.verticalScrollBar();
   int step = 0;
@@ -315,6 +339,42 @@ void ResultLine_ScrollMillionDigits(benchmark::State& state) {
   }
 }
 BENCHMARK(ResultLine_ScrollMillionDigits)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+
+// A mouse drag over four lines somewhere in a million digits, until painted:
+// press, move and release on the viewport.
+void ResultLine_SelectInMillionDigits(benchmark::State& state) {
+  ResultView view;
+  showResultLine(view, state);
+  view.setText(QString(1'000'000, u'7'));
+  QScrollBar* bar = view.verticalScrollBar();
+  QWidget* surface = view.viewport();
+  const auto mouse = [surface](QEvent::Type type, const QPointF& at,
+                               Qt::MouseButtons buttons) {
+    QMouseEvent event(type, at, surface->mapToGlobal(at), Qt::LeftButton,
+                      buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(surface, &event);
+  };
+  const qreal line = view.lineHeight();
+  int step = 0;
+  qsizetype selected = 0;
+  for (auto _ : state) {
+    bar->setValue((++step * 7919 * bar->singleStep()) % bar->maximum());
+    mouse(QEvent::MouseButtonPress, QPointF(40, line / 2), Qt::LeftButton);
+    mouse(QEvent::MouseMove, QPointF(300, 4.5 * line), Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, QPointF(300, 4.5 * line), Qt::NoButton);
+    view.viewport()->repaint();
+    selected = view.selectionEnd() - view.selectionStart();
+  }
+  if (selected < 40) state.SkipWithError("the drag selected nothing");
+  state.counters["selected"] = double(selected);
+}
+BENCHMARK(ResultLine_SelectInMillionDigits)
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
 

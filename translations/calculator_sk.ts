@@ -389,6 +389,14 @@
     </message>
 </context>
 <context>
+    <name>DigitGrouping</name>
+    <message>
+        <source>&amp;Group Digits</source>
+        <extracomment>A check item of the display&apos;s and the result line&apos;s context menus: draws the digits of numbers in groups of three, separated by space.</extracomment>
+        <translation>Z&amp;oskupovať číslice</translation>
+    </message>
+</context>
+<context>
     <name>DisplayField</name>
     <message>
         <source>&amp;Undo</source>

@@ -783,8 +783,9 @@ void EntryTest::resultLineSelectsAndCopies() {
   QAction* copy = menu->findChild<QAction*>(QStringLiteral("edit-copy"));
   QAction* all = menu->findChild<QAction*>(QStringLiteral("select-all"));
   QVERIFY(copy != nullptr && all != nullptr);
-  // Copy, a separator, Select All, a separator, Keyboard Shortcuts
-  QCOMPARE(menu->actions().size(), 5);
+  // Copy, a separator, Select All, a separator, Group Digits, a separator,
+  // Keyboard Shortcuts.
+  QCOMPARE(menu->actions().size(), 7);
   QVERIFY(copy->isEnabled());
   copy->trigger();
   QCOMPARE(clipboard->text(), QStringLiteral("230"));

@@ -51,6 +51,19 @@ QStringList contextMenuOf(const TestWindow& calc, QWidget* widget) {
   return texts;
 }
 
+// Whether the first item of the menu a right click on `widget` opens is
+// enabled; the menu is closed again.
+bool firstMenuItemEnabled(const TestWindow& calc, QWidget* widget) {
+  QTest::mouseClick(calc.window().windowHandle(), Qt::RightButton,
+                    Qt::NoModifier,
+                    widget->mapTo(&calc.window(), widget->rect().center()));
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (menu == nullptr) qFatal("no menu opened");
+  const bool enabled = menu->actions().front()->isEnabled();
+  menu->close();
+  return enabled;
+}
+
 QString announced(const TestWindow& calc) {
   return accessibleText(calc.screen().findChild<Announcer*>(),
                         QAccessible::Name);
@@ -85,6 +98,7 @@ void LanguageTest::followsTheLanguage_data() {
   QTest::addColumn<QString>("pressAction");  // Qt's own catalogue
   QTest::addColumn<QString>("recalled");     // %1 of %2, %3 the expression
   QTest::addColumn<QString>("noOlder");
+  QTest::addColumn<QString>("digitCount");  // of 200!|of 12345678901/7
 
   const QStringList english{
       QStringLiteral("Quorvel Calculator"),
@@ -103,12 +117,15 @@ void LanguageTest::followsTheLanguage_data() {
         << english.mid(1, 3) << english.mid(4, 3) << QStringLiteral("Display")
         << QStringLiteral("Result")
         << QStringList{"&Undo",  "&Redo",  "Cu&t",       "&Copy",
-                       "&Paste", "Delete", "Select All", "&Keyboard Shortcuts"}
-        << QStringList{"&Copy", "Select All", "&Keyboard Shortcuts"}
+                       "&Paste", "Delete", "Select All", "&Group Digits",
+                       "&Keyboard Shortcuts"}
+        << QStringList{"&Copy", "Select All", "&Group Digits",
+                       "&Keyboard Shortcuts"}
         << QStringLiteral("Result %1") << QStringLiteral("No result")
         << QStringLiteral("Result has %1 characters, beginning %2")
         << QStringLiteral("Press") << QStringLiteral("Recalled, %1 of %2, %3")
-        << QStringLiteral("No older expression");
+        << QStringLiteral("No older expression")
+        << QStringLiteral("375 digits|10 digits, 15 decimal places");
   }
   QTest::newRow("sk_SK.UTF-8")
       << QStringLiteral("sk_SK.UTF-8") << QLocale::Slovak
@@ -119,14 +136,19 @@ void LanguageTest::followsTheLanguage_data() {
                      "Z posledného čísla urobí základ mocniny. Po ďalšom "
                      "stlačení uzavrie exponent, kláves vokáň"}
       << QStringLiteral("Displej") << QStringLiteral("Výsledok")
-      << QStringList{"&Späť",   "&Znova", "&Vystrihnúť",   "&Kopírovať",
-                     "&Vložiť", "Zmazať", "Vybrať všetko", "K&lávesové skratky"}
-      << QStringList{"&Kopírovať", "Vybrať všetko", "K&lávesové skratky"}
+      << QStringList{"&Späť",         "&Znova",
+                     "&Vystrihnúť",   "&Kopírovať",
+                     "&Vložiť",       "Zmazať",
+                     "Vybrať všetko", "Z&oskupovať číslice",
+                     "K&lávesové skratky"}
+      << QStringList{"&Kopírovať", "Vybrať všetko", "Z&oskupovať číslice",
+                     "K&lávesové skratky"}
       << QStringLiteral("Výsledok %1") << QStringLiteral("Žiadny výsledok")
       << QStringLiteral("Výsledok má %1 znakov, začiatok %2")
       << QStringLiteral("Stlačiť")
       << QStringLiteral("Vyvolaný výraz, %1 z %2, %3")
-      << QStringLiteral("Žiadny starší výraz");
+      << QStringLiteral("Žiadny starší výraz")
+      << QStringLiteral("375 číslic|10 číslic, 15 desatinných miest");
 }
 
 void LanguageTest::followsTheLanguage() {
@@ -145,6 +167,7 @@ void LanguageTest::followsTheLanguage() {
   QFETCH(QString, pressAction);
   QFETCH(QString, recalled);
   QFETCH(QString, noOlder);
+  QFETCH(QString, digitCount);
 
   const QLocale before;
   {
@@ -189,6 +212,8 @@ void LanguageTest::followsTheLanguage() {
     calc.type("6*7");
     calc.key(Qt::Key_Return);
     QCOMPARE(calc.result().text(), QStringLiteral("42"));
+    // A result that fits its line has no count in its menu.
+    QCOMPARE(contextMenuOf(calc, &calc.result()), resultMenu);
     QCOMPARE(announced(calc), resultIs.arg(QStringLiteral("42")));
     calc.key(Qt::Key_Escape);
     QCOMPARE(announced(calc), noResult);
@@ -198,6 +223,17 @@ void LanguageTest::followsTheLanguage() {
     QVERIFY(factorial.size() > 200);
     QCOMPARE(announced(calc),
              longResult.arg(factorial.size()).arg(factorial.left(20)));
+    // A result longer than its line: its number of digits heads the result
+    // line's menu, disabled, and ends its description ("where am I").
+    const QStringList counts = digitCount.split(u'|');
+    const QString baseDescription =
+        accessibleText(&calc.result(), QAccessible::Description)
+            .section(QStringLiteral(". "), 0, 0);
+    QCOMPARE(contextMenuOf(calc, &calc.result()),
+             QStringList{counts[0]} + resultMenu);
+    QVERIFY(!firstMenuItemEnabled(calc, &calc.result()));
+    QCOMPARE(accessibleText(&calc.result(), QAccessible::Description),
+             baseDescription + QStringLiteral(". ") + counts[0]);
     calc.type("1/0");
     calc.key(Qt::Key_Return);
     QCOMPARE(announced(calc), resultIs.arg(QStringLiteral("Math Error")));
@@ -214,6 +250,13 @@ void LanguageTest::followsTheLanguage() {
     QVERIFY2(isSpokenAsWords(announced(calc)), qPrintable(announced(calc)));
     for (int older = 0; older < 3; ++older) calc.key(Qt::Key_Up);
     QCOMPARE(announced(calc), noOlder);
+    // Integer digits and decimal places are counted apart.
+    calc.key(Qt::Key_Escape);
+    calc.type("12345678901/7");
+    calc.key(Qt::Key_Return);
+    QCOMPARE(calc.result().text(),
+             QStringLiteral("1763668414.428571428571428"));
+    QCOMPARE(contextMenuOf(calc, &calc.result()).front(), counts[1]);
   }
   QCOMPARE(QLocale(), before);  // given back with the window's language
 }

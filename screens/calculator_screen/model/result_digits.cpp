@@ -3,20 +3,16 @@
 
 #include "calculator_screen/model/result_digits.h"
 
-#include <algorithm>
+#include "calculator_screen/model/digit_grouping.h"
 
 std::optional<ResultDigits> resultDigits(QStringView result) {
   if (result.startsWith(u'-')) result = result.sliced(1);
-  const qsizetype point = result.indexOf(u'.');
-  const QStringView integer = point < 0 ? result : result.first(point);
-  const QStringView decimals =
-      point < 0 ? QStringView() : result.sliced(point + 1);
-  const auto digitsOnly = [](QStringView part) {
-    return std::all_of(part.begin(), part.end(),
-                       [](QChar c) { return c >= u'0' && c <= u'9'; });
-  };
-  if (integer.isEmpty() || !digitsOnly(integer) || !digitsOnly(decimals) ||
-      (point >= 0 && decimals.isEmpty()))
-    return std::nullopt;
-  return ResultDigits{integer.size(), decimals.size()};
+  // Digits, then nothing or a point and digits.
+  const qsizetype point = digit_grouping::digitsEnd(result, 0);
+  if (point == 0) return std::nullopt;
+  if (point == result.size()) return ResultDigits{point, 0};
+  if (result[point] != u'.') return std::nullopt;
+  const qsizetype end = digit_grouping::digitsEnd(result, point + 1);
+  if (end != result.size() || end == point + 1) return std::nullopt;
+  return ResultDigits{point, end - point - 1};
 }

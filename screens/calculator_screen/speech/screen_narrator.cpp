@@ -18,7 +18,8 @@ ScreenNarrator::ScreenNarrator(DisplayField& display, ResultView& result,
       result_(result),
       announcer_(announcer),
       displayBaseDescription_(display.accessibleDescription()),
-      resultBaseName_(result.accessibleName()) {}
+      resultBaseName_(result.accessibleName()),
+      resultBaseDescription_(result.accessibleDescription()) {}
 
 void ScreenNarrator::refreshed(const CalculatorScreenState& state,
                                bool newResult,
@@ -29,6 +30,7 @@ void ScreenNarrator::refreshed(const CalculatorScreenState& state,
   const bool restated = state.resultsRestated() != restated_;
   restated_ = state.resultsRestated();
   nameResult(state.resultText());
+  describeResult(state.resultText());
   QString news;
   if (newResult || restated) news = announcements::result(state.resultText());
   // The clearing that follows a cancel is told as the cancel.
@@ -48,6 +50,24 @@ void ScreenNarrator::nameResult(const QString& resultText) {
   const QString name = resultText.isEmpty() ? resultBaseName_
                                             : announcements::result(resultText);
   if (name != result_.accessibleName()) result_.setAccessibleName(name);
+}
+
+void ScreenNarrator::describeResult(const QString& resultText) {
+  // Counting a million digits is done once per result and layout, not on
+  // every refresh.
+  const bool fits = result_.fitsOneLine();
+  if (fits == describedFits_ &&
+      resultText.constData() == describedResult_.constData() &&
+      resultText.size() == describedResult_.size())
+    return;
+  describedResult_ = resultText;
+  describedFits_ = fits;
+  const QString count = result_.digitCountText();
+  const QString description =
+      count.isEmpty() ? resultBaseDescription_
+                      : resultBaseDescription_ + QStringLiteral(". ") + count;
+  if (description != result_.accessibleDescription())
+    result_.setAccessibleDescription(description);
 }
 
 void ScreenNarrator::cancelled() { cancelled_ = true; }

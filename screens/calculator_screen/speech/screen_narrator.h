@@ -25,7 +25,8 @@ class Announcer;
 // display's description is kept current (its entry mode, its spoken form and
 // the result, which "where am I" reads), and so is the result line's name,
 // which names the result as its announcement does ("Result 14"), so that
-// the focus and "where am I" on the result line tell it. On request:
+// the focus and "where am I" on the result line tell it, and its description
+// gives the number of digits of a result too long for one line. On request:
 // "Copied", and "Calculating" when the progress line of a long evaluation
 // appears. The words go out through the Announcer; the sentences are
 // announcements.h's.
@@ -49,6 +50,11 @@ class ScreenNarrator {
   void cancelled();
   // The progress line of a long evaluation appeared.
   void calculating();
+  // Keeps the result line's description current: for a result that does
+  // not fit its line, its number of digits follows the base description
+  // ("where am I" reads it). Called on each refresh and when the result
+  // line's layout changed.
+  void describeResult(const QString& resultText);
 
  private:
   // Keeps the display's description current; returns the words to announce
@@ -61,6 +67,9 @@ class ScreenNarrator {
   Announcer& announcer_;
   QString displayBaseDescription_;
   QString resultBaseName_;
+  QString resultBaseDescription_;
+  QString describedResult_;  // the result text described last
+  bool describedFits_ = true;
   EntryMode shownMode_ = EntryMode::Plain;
   quint64 restated_ = 0;    // the model's resultsRestated() told last
   bool cancelled_ = false;  // a cancel waits for its refresh

@@ -110,6 +110,10 @@ CalculatorScreen::CalculatorScreen(std::ostream& log,
       [this](const QKeyEvent& event) { return keyPressed(event); }, this);
   narrator_ =
       std::make_unique<ScreenNarrator>(*display_, *result_, *announcer_);
+  connect(display_, &DisplayField::groupingRequested, this,
+          &CalculatorScreen::setDigitGrouping);
+  connect(result_, &ResultView::groupingRequested, this,
+          &CalculatorScreen::setDigitGrouping);
   connect(evaluation_, &ScreenEvaluation::cancelled, this,
           [this] { narrator_->cancelled(); });
   connect(evaluation_, &ScreenEvaluation::progressShown, this,
@@ -322,6 +326,19 @@ bool CalculatorScreen::scrollResult(const QKeyEvent& event) {
   else
     return false;
   return true;
+}
+
+void CalculatorScreen::setDigitGrouping(bool on) {
+  if (on == digitGrouping()) return;
+  display_->setDigitGrouping(on);
+  result_->setDigitGrouping(on);
+  // The gaps may take the result onto more lines.
+  narrator_->describeResult(state_.resultText());
+  emit digitGroupingChanged(on);
+}
+
+bool CalculatorScreen::digitGrouping() const {
+  return result_->digitGrouping();
 }
 
 void CalculatorScreen::refresh() {

@@ -51,6 +51,11 @@ class CalculatorScreen : public QWidget, private DisplayHooks {
 
   void openHelp();
 
+  // Digit grouping drawn as space in the display and the result line; off
+  // at first. The context menus' "Group Digits" item changes it too.
+  void setDigitGrouping(bool on);
+  bool digitGrouping() const;
+
   // Zoom: the display's and the result line's text at a zoom level
   // (settings/zoom_levels.h), 100 % at start. setZoom shows `percent`
   // quietly (a kept setting at start); the slots are the user's, through
@@ -75,6 +80,8 @@ class CalculatorScreen : public QWidget, private DisplayHooks {
   // A window-level key (kWindowKeys) or a menu item asked for `action`: a
   // window to open or a change of the view, served by the window's owner.
   void windowAction(WindowAction action);
+  // Digit grouping was turned on or off, by setDigitGrouping or the menus.
+  void digitGroupingChanged(bool on);
 
  protected:
   void showEvent(QShowEvent* event) override;

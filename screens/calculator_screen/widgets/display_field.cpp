@@ -16,6 +16,7 @@
 #include <cmath>
 #include <utility>
 
+#include "calculator_screen/widgets/grouping_action.h"
 #include "calculator_screen/widgets/screen_style.h"
 #include "calculator_screen/widgets/shortcuts_item.h"
 #include "reusable_widgets/colours.h"
@@ -81,6 +82,14 @@ void DisplayField::setScrollOffset(qreal offset) {
 
 void DisplayField::scrollToEnd() { setScrollOffset(maximumScroll()); }
 
+void DisplayField::setDigitGrouping(bool on) {
+  if (on == ruler_.grouping()) return;
+  const bool atEnd = scroll_ >= maximumScroll();
+  ruler_.setGrouping(on);
+  scroll_ = atEnd ? maximumScroll() : std::clamp(scroll_, 0.0, maximumScroll());
+  update();
+}
+
 std::pair<qsizetype, qsizetype> DisplayField::visibleRange() const {
   if (text().isEmpty()) return {0, 0};
   const QRectF area = textArea();
@@ -104,7 +113,9 @@ qreal DisplayField::originX() const {
 QRectF DisplayField::characterRect(qsizetype index) const {
   if (index < 0 || index >= text().size()) return {};
   const qreal left = originX() + ruler_.x(index);
-  const qreal right = originX() + ruler_.x(index + 1);
+  // The gap before the next character is not part of this one.
+  const qreal right =
+      originX() + ruler_.x(index + 1) - ruler_.gapBefore(index + 1);
   return QRectF(left, 0, right - left, height());
 }
 
@@ -145,14 +156,26 @@ void DisplayField::paintEvent(QPaintEvent*) {
   if (hasSelection()) {
     const QColor highlight = QColor::fromRgba(colours::selection);
     const qreal left = origin + ruler_.x(selectionStart());
-    const qreal right = origin + ruler_.x(selectionEnd());
+    const qreal right =
+        origin + ruler_.x(selectionEnd()) - ruler_.gapBefore(selectionEnd());
     painter.fillRect(QRectF(left, area.top() + kVerticalPadding / 2.0,
                             right - left, area.height() - kVerticalPadding),
                      highlight);
   }
   const auto [first, last] = visibleRange();
-  painter.drawText(QPointF(origin + ruler_.x(first), baseline),
-                   text().mid(first, last - first));
+  if (!ruler_.grouping()) {
+    painter.drawText(QPointF(origin + ruler_.x(first), baseline),
+                     text().mid(first, last - first));
+    return;
+  }
+  // Grouped: each group where its gap puts it.
+  qsizetype group = first;
+  for (qsizetype i = first + 1; i <= last; ++i) {
+    if (i < last && ruler_.gapBefore(i) == 0) continue;
+    painter.drawText(QPointF(origin + ruler_.x(group), baseline),
+                     text().mid(group, i - group));
+    group = i;
+  }
 }
 
 void DisplayField::keyPressEvent(QKeyEvent* event) {
@@ -247,6 +270,8 @@ QMenu* DisplayField::createContextMenu() {
   add(tr("Delete"), "edit-delete", QKeySequence::UnknownKey, false);
   menu->addSeparator();
   addSelectAllAction(*menu);
+  connect(addGroupingAction(*menu, digitGrouping()), &QAction::toggled, this,
+          &DisplayField::groupingRequested);
   addShortcutsItem(*menu, openShortcuts_);
   return menu;
 }

@@ -69,8 +69,18 @@ class DisplayField : public QWidget, public SelectableText {
     openShortcuts_ = std::move(open);
   }
 
+  // Digit grouping drawn as space; off at first. A display scrolled to its
+  // end stays there. The menu's "Group Digits" item asks for a change
+  // through groupingRequested.
+  void setDigitGrouping(bool on);
+  bool digitGrouping() const { return ruler_.grouping(); }
+
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
+
+ signals:
+  // The user checked or unchecked "Group Digits" in the context menu.
+  void groupingRequested(bool on);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

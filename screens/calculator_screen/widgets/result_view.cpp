@@ -4,6 +4,7 @@
 
 #include "calculator_screen/widgets/result_view.h"
 
+#include <QGlyphRun>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPaintEvent>
@@ -13,6 +14,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calculator_screen/model/result_digits.h"
+#include "calculator_screen/speech/announcements.h"
+#include "calculator_screen/widgets/grouping_action.h"
 #include "calculator_screen/widgets/screen_style.h"
 #include "calculator_screen/widgets/shortcuts_item.h"
 #include "reusable_widgets/colours.h"
@@ -43,6 +47,7 @@ void ResultView::setText(const QString& text) {
     return;
   const QString before = text_;  // shared, not copied
   text_ = text;
+  gaps_.setText(text_, 0);
   resetSelection(0);
   relayout();
   verticalScrollBar()->setValue(0);
@@ -64,11 +69,24 @@ void ResultView::showSelection() { viewport()->update(); }
 
 QMenu* ResultView::createContextMenu() {
   auto* menu = new QMenu(this);
+  // A result that does not fit its line: its number of digits, first.
+  if (const QString count = digitCountText(); !count.isEmpty()) {
+    menu->addAction(count)->setEnabled(false);
+    menu->addSeparator();
+  }
   addCopyAction(*menu);
   menu->addSeparator();
   addSelectAllAction(*menu);
+  connect(addGroupingAction(*menu, digitGrouping()), &QAction::toggled, this,
+          &ResultView::groupingRequested);
   addShortcutsItem(*menu, openShortcuts_);
   return menu;
+}
+
+QString ResultView::digitCountText() const {
+  if (fitsOneLine()) return {};
+  const std::optional<ResultDigits> digits = resultDigits(text_);
+  return digits ? announcements::digitCount(*digits) : QString();
 }
 
 QPoint ResultView::menuPosition() const {
@@ -95,16 +113,52 @@ qreal ResultView::lineLeft(qsizetype line) const {
   return viewport()->width() - 1 - lineWidth(line);
 }
 
+void ResultView::setDigitGrouping(bool on) {
+  if (on == gaps_.enabled()) return;
+  gaps_.setEnabled(on);
+  relayout();
+  updateGeometry();
+  viewport()->update();
+}
+
+qreal ResultView::gapBefore(qsizetype index, qsizetype start) const {
+  return index > start && gaps_.before(index) ? DigitGaps::width(advances_) : 0;
+}
+
+qreal ResultView::xInLine(qsizetype line, qsizetype index) const {
+  const qsizetype start = lineStart(line);
+  const QChar* data = text_.constData();
+  qreal x = 0;
+  for (qsizetype i = start; i < index; ++i)
+    x += gapBefore(i, start) + advances_.of(data[i]);
+  // The gap before `index` belongs to it, unless it starts the next line.
+  if (index < lineEnd(line)) x += gapBefore(index, start);
+  return x;
+}
+
 QRectF ResultView::characterRect(qsizetype index) const {
   if (index < 0 || index >= text_.size()) return {};
   const qsizetype line = lineOf(index);
-  qreal x = lineLeft(line);
-  const QChar* data = text_.constData();
-  for (qsizetype i = lineStarts_[static_cast<size_t>(line)]; i < index; ++i)
-    x += advances_.of(data[i]);
+  const qreal x = lineLeft(line) + xInLine(line, index);
   const qreal top = line * lineHeight() - verticalScrollBar()->value();
-  return QRectF(x, top, advances_.of(data[index]), lineHeight())
+  return QRectF(x, top, advances_.of(text_[index]), lineHeight())
       .translated(viewport()->pos());
+}
+
+qsizetype ResultView::boundaryInLine(qsizetype line, qreal x) const {
+  const qsizetype start = lineStart(line);
+  const qsizetype end = lineEnd(line);
+  const QChar* data = text_.constData();
+  qreal left = lineLeft(line);
+  for (qsizetype i = start; i < end; ++i) {
+    // A point in the gap before a character is nearest to the boundary
+    // before it.
+    left += gapBefore(i, start);
+    const qreal w = advances_.of(data[i]);
+    if (x < left + w / 2) return i;
+    left += w;
+  }
+  return -1;
 }
 
 qsizetype ResultView::boundaryAtPoint(const QPoint& widgetPos) const {
@@ -118,15 +172,8 @@ qsizetype ResultView::boundaryAt(const QPointF& pos) const {
       static_cast<qsizetype>(std::floor(y / lineHeight())), 0, lineCount() - 1);
   if (y < 0) return 0;
   if (y >= lineCount() * lineHeight()) return text_.size();
-  qreal x = lineLeft(line);
-  const QChar* data = text_.constData();
-  const qsizetype end = lineEnd(line);
-  for (qsizetype i = lineStarts_[static_cast<size_t>(line)]; i < end; ++i) {
-    const qreal w = advances_.of(data[i]);
-    if (pos.x() < x + w / 2) return i;
-    x += w;
-  }
-  return end;
+  const qsizetype at = boundaryInLine(line, pos.x());
+  return at >= 0 ? at : lineEnd(line);
 }
 
 qsizetype ResultView::caretOnLine(int step) const {
@@ -138,19 +185,12 @@ qsizetype ResultView::caretOnLine(int step) const {
   const qsizetype target = line + step;
   if (target < 0) return 0;
   if (target >= lineCount()) return text_.size();
-  const QChar* data = text_.constData();
-  qreal x = lineLeft(line);
-  for (qsizetype i = lineStarts_[static_cast<size_t>(line)]; i < caret; ++i)
-    x += advances_.of(data[i]);
-  qreal left = lineLeft(target);
-  const qsizetype end = lineEnd(target);
-  for (qsizetype i = lineStarts_[static_cast<size_t>(target)]; i < end; ++i) {
-    const qreal w = advances_.of(data[i]);
-    if (x < left + w / 2) return i;
-    left += w;
-  }
+  const qreal x = lineLeft(line) + xInLine(line, caret);
+  const qsizetype at = boundaryInLine(target, x);
+  if (at >= 0) return at;
   // The end of a line that goes on is the next line's start: stop before
   // its last character, so that the next press leaves this line.
+  const qsizetype end = lineEnd(target);
   return target + 1 < lineCount() ? end - 1 : end;
 }
 
@@ -188,12 +228,7 @@ QString ResultView::lineText(qsizetype line) const {
 }
 
 qreal ResultView::lineWidth(qsizetype line) const {
-  qreal width = 0;
-  const QChar* data = text_.constData();
-  for (qsizetype i = lineStarts_[static_cast<size_t>(line)]; i < lineEnd(line);
-       ++i)
-    width += advances_.of(data[i]);
-  return width;
+  return xInLine(line, lineEnd(line));
 }
 
 int ResultView::contentHeight() const {
@@ -201,16 +236,50 @@ int ResultView::contentHeight() const {
 }
 
 std::vector<qsizetype> ResultView::breakLines(qreal width) const {
-  std::vector<qsizetype> starts{0};
+  // Each line takes as many characters as fit, at least one. With grouping
+  // on, a line that would end inside a group ends at the group's start
+  // instead, if the line holds that gap.
+  // Inside one run of digits, where every digit has the same advance, a
+  // line is followed by lines just like it as long as the run goes on: they
+  // are repeated without measuring their digits again (the sums are the
+  // same additions, so the breaks are exactly those of measuring).
+  bool sameDigits = true;
+  for (char16_t d = u'1'; d <= u'9'; ++d)
+    sameDigits = sameDigits && advances_.of(d) == advances_.of(u'0');
+  const qsizetype size = text_.size();
   const QChar* data = text_.constData();
-  qreal used = 0;
-  for (qsizetype i = 0; i < text_.size(); ++i) {
-    const qreal w = advances_.of(data[i]);
-    if (used + w > width && i > starts.back()) {
-      starts.push_back(i);
-      used = 0;
+  std::vector<qsizetype> starts{0};
+  qsizetype start = 0;
+  while (start < size) {
+    qreal used = 0;
+    qsizetype next = start;  // the first character that does not fit
+    for (; next < size; ++next) {
+      const qreal w = gapBefore(next, start) + advances_.of(data[next]);
+      if (used + w > width && next > start) break;
+      used += w;
     }
-    used += w;
+    if (next >= size) break;
+    qsizetype end = next;
+    for (qsizetype g = next; g > start && g > next - digit_grouping::kGroupSize;
+         --g) {
+      if (gaps_.before(g)) {
+        end = g;
+        break;
+      }
+    }
+    starts.push_back(end);
+    // Repeat the line while it and the character that ended it stay in one
+    // run of digits, keeping the groups in step.
+    const qsizetype length = end - start;
+    const auto [first, last] = gaps_.digitRun(start);
+    if (sameDigits && first <= start && next < last &&
+        (!gaps_.enabled() || length % digit_grouping::kGroupSize == 0)) {
+      const qsizetype repeats = (last - 1 - next) / length;
+      starts.reserve(starts.size() + static_cast<size_t>(repeats) + 2);
+      for (qsizetype k = 1; k <= repeats; ++k)
+        starts.push_back(end + k * length);
+    }
+    start = starts.back();
   }
   return starts;
 }
@@ -279,13 +348,65 @@ void ResultView::paintEvent(QPaintEvent* event) {
           QRectF(head.left(), top, tail.right() - head.left(), height),
           highlight);
     }
-    painter.drawText(QPointF(right - lineWidth(line), top + leading + ascent),
-                     lineText(line));
+    const qreal baseline = top + leading + ascent;
+    const qreal left = right - lineWidth(line);
+    if (!gaps_.enabled()) {
+      painter.drawText(QPointF(left, baseline), lineText(line));
+      continue;
+    }
+    drawGrouped(painter, line, QPointF(left, baseline));
   }
   if (hasFocus()) {
     painter.setClipping(false);
     focus_ring::paint(painter, QRectF(viewport()->rect()));
   }
+}
+
+void ResultView::drawGrouped(QPainter& painter, qsizetype line,
+                             const QPointF& origin) {
+  const qsizetype start = lineStart(line);
+  const qsizetype end = lineEnd(line);
+  const QChar* data = text_.constData();
+  // One glyph run with the gaps in its positions: no shaping, so a grouped
+  // line costs no more than a plain one.
+  if (!(rawFontOf_ == font())) {
+    rawFont_ = QRawFont::fromFont(font());
+    rawFontOf_ = font();
+  }
+  const QList<quint32> glyphs =
+      rawFont_.glyphIndexesForString(text_.mid(start, end - start));
+  if (glyphs.size() == end - start && !glyphs.contains(0)) {
+    QList<QPointF> positions;
+    positions.reserve(glyphs.size());
+    qreal x = 0;
+    for (qsizetype i = start; i < end; ++i) {
+      x += gapBefore(i, start);
+      positions.append(QPointF(x, 0));
+      x += advances_.of(data[i]);
+    }
+    QGlyphRun run;
+    run.setRawFont(rawFont_);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    painter.drawGlyphRun(origin, run);
+    return;
+  }
+  // A character the font lacks: each group as text, where its gap puts it.
+  qsizetype group = start;
+  qreal groupLeft = origin.x();
+  qreal x = origin.x();
+  for (qsizetype i = start; i < end; ++i) {
+    if (const qreal gap = gapBefore(i, start); gap > 0) {
+      painter.drawText(QPointF(groupLeft, origin.y()),
+                       text_.mid(group, i - group));
+      x += gap;
+      groupLeft = x;
+      group = i;
+    }
+    x += advances_.of(data[i]);
+  }
+  painter.drawText(QPointF(groupLeft, origin.y()),
+                   text_.mid(group, end - group));
 }
 
 bool ResultView::ownsKey(const QKeyEvent& event) {

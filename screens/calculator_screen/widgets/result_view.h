@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QFont>
+#include <QRawFont>
 #include <QString>
 
 #include <functional>
@@ -12,15 +14,22 @@
 #include <vector>
 
 #include "calculator_screen/widgets/char_advances.h"
+#include "calculator_screen/widgets/digit_gaps.h"
 #include "reusable_widgets/selectable_text.h"
 
 // The result line: the result text in Roboto 30, right-aligned, broken into
 // lines anywhere (a long number has no word breaks). It is as tall as its
 // lines until its parent gives it less room; then it scrolls vertically.
 // Only the visible lines are painted, so a result of a million digits scrolls
-// smoothly. The selection, Copy and the mouse are SelectableText's; the
-// context menu offers Copy and Select All. It takes the keyboard focus only
-// when its owner lets Tab reach it, and then shows a focus ring.
+// smoothly, and the lines of a long run of digits are broken by arithmetic
+// rather than by measuring every digit. With digit grouping on, the digits
+// are drawn in groups of three by extra space (DigitGaps); a line prefers to
+// end at a gap, and a gap at a line's start is not drawn. The selection, Copy
+// and the mouse are SelectableText's; the context menu offers Copy and Select
+// All. It takes the keyboard focus only when its owner lets Tab reach it, and
+// then shows a focus ring.
+class QPainter;
+
 class ResultView : public QAbstractScrollArea, public SelectableText {
   Q_OBJECT
 
@@ -36,6 +45,16 @@ class ResultView : public QAbstractScrollArea, public SelectableText {
   void setOpenShortcuts(std::function<void()> open) {
     openShortcuts_ = std::move(open);
   }
+
+  // Digit grouping drawn as space; off at first. The menu's "Group Digits"
+  // item asks for a change through groupingRequested.
+  void setDigitGrouping(bool on);
+  bool digitGrouping() const { return gaps_.enabled(); }
+  // Whether the result takes more than one line.
+  bool fitsOneLine() const { return lineCount() <= 1; }
+  // For a result that does not fit its line, its number of digits in words
+  // ("973,351 digits", "12 digits, 15 decimal places"); otherwise empty.
+  QString digitCountText() const;
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
@@ -62,6 +81,10 @@ class ResultView : public QAbstractScrollArea, public SelectableText {
   // the window's.
   static bool ownsKey(const QKeyEvent& event);
 
+ signals:
+  // The user checked or unchecked "Group Digits" in the context menu.
+  void groupingRequested(bool on);
+
  protected:
   // With the keyboard focus (reached by Tab): the keys ownsKey names.
   void keyPressEvent(QKeyEvent* event) override;
@@ -73,7 +96,18 @@ class ResultView : public QAbstractScrollArea, public SelectableText {
   std::vector<qsizetype> breakLines(qreal width) const;
   void relayout();
   qreal lineWidth(qsizetype line) const;
+  // The gap drawn before character `index` on a line starting at `start`.
+  qreal gapBefore(qsizetype index, qsizetype start) const;
+  // x of character `index` from the left of its line (`index` up to the
+  // line's end, which gives the line's width).
+  qreal xInLine(qsizetype line, qsizetype index) const;
+  // The boundary on `line` nearest to `x` (viewport coordinates), or -1
+  // past the line's last character.
+  qsizetype boundaryInLine(qsizetype line, qreal x) const;
   qreal lineLeft(qsizetype line) const;  // in viewport coordinates
+  // Line `line` with its digit groups apart, its baseline starting at
+  // `origin`.
+  void drawGrouped(QPainter& painter, qsizetype line, const QPointF& origin);
   // Where Up (-1) or Down (1) moves the caret.
   qsizetype caretOnLine(int step) const;
   // One of the caret keys (ownsKey), with Shift extending the selection.
@@ -87,6 +121,9 @@ class ResultView : public QAbstractScrollArea, public SelectableText {
 
   CharAdvances advances_;
   QString text_;
+  DigitGaps gaps_;    // the numbers of text_, found also while grouping is off
+  QRawFont rawFont_;  // the font's glyphs, for drawing grouped lines
+  QFont rawFontOf_;
   std::vector<qsizetype> lineStarts_{0};
   int fullWidthLines_ = 1;
   std::function<void()> openShortcuts_;

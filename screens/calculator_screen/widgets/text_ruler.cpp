@@ -25,16 +25,41 @@ qsizetype TextRuler::setText(const QString& text) {
     same = std::mismatch(a, a + n, b).first - a;
   }
   text_ = text;
-  measureFrom(same / kBlock);
+  qsizetype changed = same;
+  if (gaps_.enabled()) changed = std::min(changed, gaps_.setText(text_, same));
+  measureFrom(changed / kBlock);
   return same;
+}
+
+void TextRuler::setGrouping(bool on) {
+  if (on == gaps_.enabled()) return;
+  gaps_.setEnabled(on);
+  if (on) gaps_.setText(text_, 0);
+  measureFrom(0);
+}
+
+qreal TextRuler::gapBefore(qsizetype index) const {
+  return gaps_.before(index) ? DigitGaps::width(advances_) : 0;
 }
 
 void TextRuler::measureFrom(qsizetype block) {
   blockStart_.resize(static_cast<size_t>(block) + 1);
   qreal pos = blockStart_.back();
   const QChar* data = text_.constData();
+  if (!gaps_.enabled()) {
+    for (qsizetype i = block * kBlock; i < text_.size(); ++i) {
+      pos += advances_.of(data[i]);
+      if ((i + 1) % kBlock == 0) blockStart_.push_back(pos);
+    }
+    width_ = pos;
+    return;
+  }
+  // The gap before a character is part of its position.
+  const qreal gap = DigitGaps::width(advances_);
+  DigitGaps::Walk walk = gaps_.walkFrom(block * kBlock + 1);
   for (qsizetype i = block * kBlock; i < text_.size(); ++i) {
     pos += advances_.of(data[i]);
+    if (walk.before(i + 1)) pos += gap;
     if ((i + 1) % kBlock == 0) blockStart_.push_back(pos);
   }
   width_ = pos;
@@ -46,7 +71,7 @@ qreal TextRuler::x(qsizetype index) const {
   qreal pos = blockStart_[static_cast<size_t>(block)];
   const QChar* data = text_.constData();
   for (qsizetype i = block * kBlock; i < index; ++i)
-    pos += advances_.of(data[i]);
+    pos += advances_.of(data[i]) + gapBefore(i + 1);
   return pos;
 }
 
@@ -60,9 +85,11 @@ qsizetype TextRuler::boundaryAt(qreal xPos) const {
   qreal pos = blockStart_[static_cast<size_t>(block)];
   const QChar* data = text_.constData();
   for (qsizetype i = block * kBlock; i < text_.size(); ++i) {
+    // A point in the gap before a character is nearest to the boundary
+    // before it.
     const qreal w = advances_.of(data[i]);
     if (xPos < pos + w / 2) return i;
-    pos += w;
+    pos += w + gapBefore(i + 1);
   }
   return text_.size();
 }
