@@ -116,9 +116,9 @@ void LanguageTest::followsTheLanguage_data() {
         << QString::fromLatin1(lang) << QLocale::English << english[0]
         << english.mid(1, 3) << english.mid(4, 3) << QStringLiteral("Display")
         << QStringLiteral("Result")
-        << QStringList{"&Undo",  "&Redo",  "Cu&t",       "&Copy",
-                       "&Paste", "Delete", "Select All", "&Group Digits",
-                       "&Keyboard Shortcuts"}
+        << QStringList{"&Undo",      "&Redo",         "Cu&t",
+                       "&Copy",      "&Paste",        "Delete",
+                       "Select All", "&Group Digits", "&Keyboard Shortcuts"}
         << QStringList{"&Copy", "Select All", "&Group Digits",
                        "&Keyboard Shortcuts"}
         << QStringLiteral("Result %1") << QStringLiteral("No result")
@@ -136,10 +136,14 @@ void LanguageTest::followsTheLanguage_data() {
                      "Z posledného čísla urobí základ mocniny. Po ďalšom "
                      "stlačení uzavrie exponent, kláves vokáň"}
       << QStringLiteral("Displej") << QStringLiteral("Výsledok")
-      << QStringList{"&Späť",         "&Znova",
-                     "&Vystrihnúť",   "&Kopírovať",
-                     "&Vložiť",       "Zmazať",
-                     "Vybrať všetko", "Z&oskupovať číslice",
+      << QStringList{"&Späť",
+                     "&Znova",
+                     "&Vystrihnúť",
+                     "&Kopírovať",
+                     "&Vložiť",
+                     "Zmazať",
+                     "Vybrať všetko",
+                     "Z&oskupovať číslice",
                      "K&lávesové skratky"}
       << QStringList{"&Kopírovať", "Vybrať všetko", "Z&oskupovať číslice",
                      "K&lávesové skratky"}
