@@ -89,6 +89,10 @@ struct HistoryStore::Changes {
       setResult(it.key(), it.value());
     for (KeptEntry& entry : newer.adds) add(std::move(entry));
   }
+  // Leaves out what does not fit the file.
+  void dropWhatDoesNotFit() {
+    std::erase_if(adds, [](auto& e) { return !e.fitsTheFile(); });
+  }
   // These changes applied to the file's entries.
   void applyTo(std::vector<KeptEntry>& entries) const {
     std::erase_if(entries, [&](auto& e) { return removes.contains(e.id); });
@@ -169,7 +173,6 @@ void HistoryStore::load() {
 }
 
 void HistoryStore::setKeeping(bool on, std::vector<KeptEntry> current) {
-  std::erase_if(current, [](auto& e) { return !e.fitsTheFile(); });
   keeping_ = on;
   ++switches_;
   ++changes_;
@@ -179,17 +182,16 @@ void HistoryStore::setKeeping(bool on, std::vector<KeptEntry> current) {
   submit([&](Changes& changes) { changes.turn(on, std::move(current)); });
 }
 
-bool HistoryStore::add(KeptEntry entry) {
-  if (!entry.fitsTheFile()) return false;
-  if (!keeping_) return true;
+void HistoryStore::add(KeptEntry entry) {
+  if (!keeping_) return;
   ++changes_;
   known_.insert(entry.id);
   submit([&](Changes& changes) { changes.add(std::move(entry)); });
-  return true;
 }
 
 void HistoryStore::setResult(const QString& id, KeptResult result) {
-  KeptEntry probe{QStringLiteral("x"), 0, QStringLiteral("0"), result};
+  // At most kMaxResultLength characters to look at: cheap here.
+  const KeptEntry probe{QStringLiteral("x"), 0, QStringLiteral("0"), result};
   if (!keeping_ || !probe.fitsTheFile()) return;
   ++changes_;
   submit([&](Changes& changes) { changes.setResult(id, std::move(result)); });
@@ -234,6 +236,7 @@ void HistoryStore::work(std::stop_token stop) {
         std::exchange(waiting_, std::make_unique<Changes>());
     lock.unlock();
     retry_->absorb(std::move(*changes));
+    retry_->dropWhatDoesNotFit();
     if (process(*retry_)) {
       retry_ = std::make_unique<Changes>();
     } else {

@@ -33,12 +33,12 @@ class HistoryFolder;
 // setKeeping(false) deletes the file.
 //
 // Nothing here touches the disk on the calling thread but the constructor's
-// and keeping()'s one lstat: one worker thread per store loads, merges and
-// writes. Changes wait there at most a tenth of a second for the ones that
-// follow, then reach the disk together, well within a second. Every write
-// happens under the folder's lock and applies this store's changes to the
-// file as it is then (add by id, set a result by id, remove by id), so two
-// calculators on one folder keep both their entries. Destroying the store
+// one lstat, and no text is read there: one worker thread per store loads,
+// checks, merges and writes. Changes wait there at most a tenth of a second for
+// the ones that follow, then reach the disk together, well within a second.
+// Every write happens under the folder's lock and applies this store's changes
+// to the file as it is then (add by id, set a result by id, remove by id), so
+// two calculators on one folder keep both their entries. Destroying the store
 // writes what is still waiting first. A change that could not be written
 // (trouble NotKept) is tried again with the next change.
 //
@@ -79,10 +79,12 @@ class HistoryStore : public QObject {
   // Turns keeping on with the window's entries (oldest first), merged with
   // any file another calculator made meanwhile; or off, deleting the file.
   void setKeeping(bool on, std::vector<KeptEntry> current = {});
-  // Keeps a new entry; one that does not fit the file (fitsTheFile) is
-  // refused: false.
-  bool add(KeptEntry entry);
-  // The result of an entry kept before without one, or changed.
+  // Keeps a new entry. Its texts are not even read on the calling thread:
+  // the worker leaves out an entry that does not fit the file
+  // (KeptEntry::fitsTheFile).
+  void add(KeptEntry entry);
+  // The result of an entry kept before without one, or changed; a result
+  // that does not fit the file is ignored.
   void setResult(const QString& id, KeptResult result);
   void remove(const QStringList& ids);
   // Removes every entry this store loaded or added.

@@ -30,7 +30,7 @@ TEST_F(StoreFolder, WithKeepingOffNothingIsReadOrWritten) {
   {
     HistoryStore store(folder());
     EXPECT_FALSE(store.keeping());
-    EXPECT_TRUE(store.add(entry("a", 1)));
+    store.add(entry("a", 1));
     store.remove({"a"});
     const Loaded loaded = load(store);
     EXPECT_TRUE(loaded.complete);
@@ -49,8 +49,11 @@ TEST_F(StoreFolder, KeptChangesReachThePrivateFile) {
 
   const KeptResult cut = KeptResult::of(QString(20'000, u'5'));
   store.setResult("b", cut);
-  ASSERT_TRUE(store.add(entry("c", 3, "2^10^", "1024")));
+  store.add(entry("c", 3, "2^10^", "1024"));
   store.remove({"a"});
+  // What does not fit the file is left out, the rest kept.
+  store.add(entry("not an id", 4));
+  store.setResult("c", KeptResult{QString::fromUtf8("\xc3\xa9")});
   ASSERT_TRUE(reports.waitSaved());
   Loaded loaded = loadFresh(folder());
   EXPECT_TRUE(loaded.complete);
@@ -172,7 +175,7 @@ TEST_P(Faults, LeaveTheFileAsItWasSayNotKeptOnceAndRetry) {
   Reports reports(store);
   const bool fails = GetParam() != Fault::TinyWrites;
 
-  ASSERT_TRUE(store.add(entry("b", 2, QString(100'000, u'7'))));
+  store.add(entry("b", 2, QString(100'000, u'7')));
   if (fails) {
     ASSERT_TRUE(reports.waitTrouble(Trouble::NotKept));
     EXPECT_EQ(bytesOf(file()), before);
@@ -180,9 +183,9 @@ TEST_P(Faults, LeaveTheFileAsItWasSayNotKeptOnceAndRetry) {
     EXPECT_EQ(idsOf(loadFresh(folder()).entries), QStringList{"a"});
     // A second failure is not reported again; once healed, the changes
     // that failed are written with the next one.
-    ASSERT_TRUE(store.add(entry("c", 3)));
+    store.add(entry("c", 3));
     faulty->heal();
-    ASSERT_TRUE(store.add(entry("d", 4)));
+    store.add(entry("d", 4));
   }
   ASSERT_TRUE(reports.waitSaved());
   EXPECT_EQ(reports.count(Trouble::NotKept), fails ? 1 : 0);
@@ -261,7 +264,7 @@ TEST(HistoryOnAFullDisk, KeepsTheOldFileAndSaysNotKept) {
 
   HistoryStore store(folder);
   Reports reports(store);
-  ASSERT_TRUE(store.add(entry("c", 3, QString(200'000, u'3'))));
+  store.add(entry("c", 3, QString(200'000, u'3')));
   ASSERT_TRUE(reports.waitTrouble(Trouble::NotKept));
   EXPECT_EQ(bytesOf(path), before);
   EXPECT_TRUE(namesIn(folder, "history.jsonl.tmp-").isEmpty());
