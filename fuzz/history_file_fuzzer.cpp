@@ -61,8 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   checkEntries(parsed.entries);
   checkWrittenAgain(parsed.entries);
 
-  const history_format::Parsed tail = history_format::parseHeadAndTail(
-      bytes.first(std::min<qsizetype>(bytes.size(), 256)), bytes);
+  const history_format::Parsed tail = history_format::parseTail(bytes);
   fuzz::check(!tail.complete, "a file too long is never complete");
   checkEntries(tail.entries);
   return 0;

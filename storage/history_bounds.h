@@ -31,8 +31,7 @@ inline constexpr qint64 kMaxFileBytes =
     kMaxHeaderBytes + kMaxEntries * (kMaxResultLength + kMaxLineOverhead) +
     kMaxExpressionTotal;
 // What a reader reads at most of a longer file (written by a person or
-// another program): its first line and its last kMaxFileBytes + kReadSlack
-// bytes.
+// another program): its last kMaxFileBytes + kReadSlack bytes.
 inline constexpr qint64 kReadSlack = 1 << 20;
 
 }  // namespace history_bounds

@@ -144,20 +144,16 @@ HistoryFolder::Read HistoryFolder::read() {
     return result;
   const qint64 limit = kMaxFileBytes + kReadSlack;
   if (st.st_size <= limit) {
-    // One more than the limit: a file growing meanwhile is seen as too long.
-    const std::optional<QByteArray> bytes = readAt(fd.get(), 0, limit + 1);
-    if (!bytes) return result;
-    if (bytes->size() <= limit) {
-      result.parsed = history_format::parse(*bytes);
-      return result;
-    }
+    // One byte more than its size: the end of a file that grew meanwhile
+    // (edited in place) is read too.
+    const std::optional<QByteArray> bytes =
+        readAt(fd.get(), 0, qint64(st.st_size) + 1);
+    if (bytes) result.parsed = history_format::parse(*bytes);
+    return result;
   }
-  const std::optional<QByteArray> head =
-      readAt(fd.get(), 0, history_bounds::kMaxHeaderBytes);
   const std::optional<QByteArray> tail =
       readAt(fd.get(), off_t(st.st_size - limit), limit);
-  if (head && tail)
-    result.parsed = history_format::parseHeadAndTail(*head, *tail);
+  if (tail) result.parsed = history_format::parseTail(*tail);
   return result;
 }
 

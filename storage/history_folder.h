@@ -66,7 +66,7 @@ class HistoryFolder {
     bool present = false;
     history_format::Parsed parsed;
   };
-  // Reads the file: at most its first line and its last
+  // Reads the file: of a longer one only its last
   // history_bounds::kMaxFileBytes + kReadSlack bytes. Anything but a regular
   // file at the path reads as incomplete and empty. When the file is the
   // one this object wrote last (device, inode, size and times unchanged),

@@ -166,10 +166,9 @@ Parsed parse(QByteArrayView file) {
   return parsed;
 }
 
-Parsed parseHeadAndTail(QByteArrayView head, QByteArrayView tail) {
+Parsed parseTail(QByteArrayView tail) {
   Parsed parsed;
   readEntries(tail, true, parsed);
-  (void)head;  // its version changes nothing: the file is not complete
   parsed.complete = false;
   return parsed;
 }

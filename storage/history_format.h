@@ -31,10 +31,9 @@ struct Parsed {
 // A whole file's bytes.
 Parsed parse(QByteArrayView file);
 
-// A file longer than history_bounds::kMaxFileBytes + kReadSlack: `head` is
-// its beginning (the header line), `tail` its end. The tail's first line,
-// most likely a part of one, is skipped. Never complete.
-Parsed parseHeadAndTail(QByteArrayView head, QByteArrayView tail);
+// The end of a file longer than history_bounds::kMaxFileBytes + kReadSlack:
+// its first line, most likely a part of one, is skipped. Never complete.
+Parsed parseTail(QByteArrayView tail);
 
 // The file for `entries`, each of which fitsTheFile(); the caller keeps
 // them within the bounds (see withinBounds).
