@@ -272,6 +272,8 @@ bool HistoryStore::process(const Changes& changes) {
   if (changes.turnOn && !folder_->createFolder()) return notKept();
   const HistoryFolder::Lock lock = folder_->lock();
   const bool present = lock && folder_->fileExists();
+  // The file as loaded, for the changes that follow in this batch.
+  std::optional<Taken> read;
   if (changes.load) {
     Taken taken;
     if (present) {
@@ -280,6 +282,7 @@ bool HistoryStore::process(const Changes& changes) {
       if (!taken.complete && taken.writable && !folder_->write(taken.entries))
         notKept();
       if (!taken.writable) notKept();
+      read = taken;
     }
     post([this, entries = std::move(taken.entries),
           complete = taken.complete]() mutable {
@@ -291,7 +294,9 @@ bool HistoryStore::process(const Changes& changes) {
     if (lock && !folder_->removeFile()) return notKept();
     return saved();
   }
-  if (!changes.turnOn && !changes.hasEdits()) return true;
+  // Nothing to write (a load, or only entries that do not fit the file):
+  // every change made is where it belongs.
+  if (!changes.turnOn && !changes.hasEdits()) return saved();
   if (!lock) return notKept();
   if (!changes.turnOn && !present) {
     // Another calculator turned keeping off: nothing more is written.
@@ -304,7 +309,13 @@ bool HistoryStore::process(const Changes& changes) {
     return true;
   }
   Taken taken;
-  if (present && !changes.discardFile) taken = take();
+  if (changes.discardFile) {
+    // Turned off and on again: the file is replaced.
+  } else if (read) {
+    taken = std::move(*read);
+  } else if (present) {
+    taken = take();
+  }
   if (!taken.writable) return notKept();
   changes.applyTo(taken.entries);
   if (!folder_->write(taken.entries)) return notKept();

@@ -75,6 +75,29 @@ TEST_F(StoreFolder, KeptChangesReachThePrivateFile) {
   EXPECT_EQ(reports.troubles(), 0);
 }
 
+TEST_F(StoreFolder, AnEntryKeptWhileTheDamagedFileLoadsJoinsWhatWasRead) {
+  keep({entry("a", 1), entry("b", 2)});
+  writeBytes(file(), bytesOf(file()).chopped(5));  // "b" cut
+  HistoryStore store(folder());
+  Reports reports(store);
+  std::optional<Loaded> loaded;
+  QObject::connect(&store, &HistoryStore::loaded,
+                   [&](std::vector<KeptEntry> entries, bool complete) {
+                     loaded = Loaded{std::move(entries), complete};
+                   });
+  // As at start-up: the load is asked for, and an "=" follows at once.
+  store.load();
+  store.add(entry("c", 3));
+  ASSERT_TRUE(reports.waitSaved());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.has_value(); }, kPatience));
+  EXPECT_FALSE(loaded->complete);
+  EXPECT_EQ(idsOf(loaded->entries), QStringList{"a"});
+  const Loaded fresh = loadFresh(folder());
+  EXPECT_TRUE(fresh.complete);
+  EXPECT_EQ(idsOf(fresh.entries), QStringList({"a", "c"}));
+  EXPECT_EQ(namesIn(folder(), "history.jsonl.unread-").size(), 1);
+}
+
 TEST_F(StoreFolder, KeepingTurnedOffByAnotherCalculatorStaysOff) {
   keep({entry("a", 1)});
   HistoryStore first(folder());
