@@ -5,6 +5,7 @@
 #include "history_store.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QHash>
 #include <QMetaObject>
 
@@ -139,10 +140,11 @@ HistoryStore::HistoryStore(QString folder,
                            std::shared_ptr<const FileSystem> fileSystem,
                            QObject* parent)
     : QObject(parent),
-      waiting_(std::make_unique<Changes>()),
+      shared_(std::make_unique<Shared>()),
       folder_(std::make_unique<HistoryFolder>(std::move(folder),
                                               std::move(fileSystem))),
       retry_(std::make_unique<Changes>()) {
+  shared_->waiting = std::make_unique<Changes>();
   keeping_ = folder_->fileExists();
   worker_ = std::jthread([this](std::stop_token stop) { work(stop); });
 }
@@ -156,12 +158,12 @@ QString HistoryStore::filePath() const { return folder_->filePath(); }
 
 void HistoryStore::submit(const std::function<void(Changes&)>& change) {
   {
-    const std::lock_guard lock(mutex_);
-    change(*waiting_);
-    waiting_->upTo = changes_;
-    waiting_->switches = switches_;
+    const std::lock_guard lock(shared_->mutex);
+    change(*shared_->waiting);
+    shared_->waiting->upTo = changes_;
+    shared_->waiting->switches = switches_;
   }
-  wake_.notify_one();
+  shared_->wake.notify_one();
 }
 
 void HistoryStore::load() {
@@ -217,23 +219,36 @@ void HistoryStore::report(Trouble trouble) {
 }
 
 void HistoryStore::post(std::function<void()> function) {
+  // The store outlives this call: its destructor joins the worker first.
+  const std::lock_guard notice(shared_->notice);
   QMetaObject::invokeMethod(this, std::move(function), Qt::QueuedConnection);
+}
+
+bool HistoryStore::event(QEvent* event) {
+  // What the worker posts reaches this thread through Qt's event queue,
+  // whose locks ThreadSanitizer does not see. The worker posts while it
+  // holds the notice lock; taking it here, before the event is even looked
+  // at, puts everything the worker wrote before posting (the queued call's
+  // functor among it) before what this thread does with it, for the
+  // sanitizer too. It is held for one post at most.
+  { const std::lock_guard notice(shared_->notice); }
+  return QObject::event(event);
 }
 
 void HistoryStore::work(std::stop_token stop) {
   using namespace std::chrono_literals;
-  std::unique_lock lock(mutex_);
+  std::unique_lock lock(shared_->mutex);
   while (true) {
-    wake_.wait(lock, stop, [&] { return !waiting_->empty(); });
+    shared_->wake.wait(lock, stop, [&] { return !shared_->waiting->empty(); });
     // The changes that follow at once join these.
-    if (!waiting_->empty())
-      wake_.wait_for(lock, stop, 100ms, [] { return false; });
-    if (waiting_->empty()) {
+    if (!shared_->waiting->empty())
+      shared_->wake.wait_for(lock, stop, 100ms, [] { return false; });
+    if (shared_->waiting->empty()) {
       if (stop.stop_requested()) return;
       continue;
     }
     std::unique_ptr<Changes> changes =
-        std::exchange(waiting_, std::make_unique<Changes>());
+        std::exchange(shared_->waiting, std::make_unique<Changes>());
     lock.unlock();
     retry_->absorb(std::move(*changes));
     retry_->dropWhatDoesNotFit();

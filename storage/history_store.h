@@ -94,6 +94,9 @@ class HistoryStore : public QObject {
   // durable write included.
   quint64 changesMade() const { return changes_; }
 
+ protected:
+  bool event(QEvent* event) override;
+
  signals:
   // The kept entries, oldest first; `complete` false after trouble
   // NotReadCompletely.
@@ -124,10 +127,17 @@ class HistoryStore : public QObject {
   QSet<QString> known_;
   bool reported_[2] = {false, false};
 
-  // Shared with the worker, under mutex_.
-  std::mutex mutex_;
-  std::condition_variable_any wake_;
-  std::unique_ptr<Changes> waiting_;
+  // Shared with the worker (on the heap: a new store gets new locks, also
+  // for ThreadSanitizer when it is made where an old one was).
+  struct Shared {
+    // Held by the worker while it posts to the window's thread (event()).
+    std::mutex notice;
+    // Guards `waiting`.
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::unique_ptr<Changes> waiting;
+  };
+  std::unique_ptr<Shared> shared_;
 
   // The worker's own.
   std::unique_ptr<HistoryFolder> folder_;
