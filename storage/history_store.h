@@ -26,11 +26,13 @@ class HistoryFolder;
 // The kept history: the calculations a window keeps in
 // <folder>/history.jsonl (docs/history-file.md), for the window's thread.
 //
-// The file's presence is the switch. While it is absent nothing is read or
-// written, the folder is not even made: add, setResult, remove and
-// removeAll do nothing, and load reports no entries. setKeeping(true, ...)
-// makes the folder (0700) and the file (0600) with the window's entries;
-// setKeeping(false) deletes the file.
+// The file's presence is the switch: keeping() starts as it. While keeping
+// is off nothing is read or written, the folder is not even made: add,
+// setResult, remove and removeAll do nothing, and load reports no entries.
+// setKeeping(true, ...) makes the folder (0700) and the file (0600) with the
+// window's entries; setKeeping(false) deletes the file. When a write finds
+// the file gone (another calculator turned keeping off, or the user deleted
+// it), keeping ends for this store too (keepingEnded).
 //
 // Nothing here touches the disk on the calling thread but the constructor's
 // one lstat, and no text is read there: one worker thread per store loads,
