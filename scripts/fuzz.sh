@@ -22,11 +22,11 @@ if ! [[ "$SECONDS_EACH" =~ ^[1-9][0-9]*$ ]]; then
   exit 2
 fi
 FUZZ_DIR="${FUZZ_BUILD_DIR:-$ROOT_DIR/build-fuzz}"
-TARGETS=(engine entry_model calc_eval_input view_settings)
+TARGETS=(engine entry_model calc_eval_input view_settings history_file)
 # The longest input of each target: its own bound (fuzz/*_fuzzer.cpp) and a
 # little more, for libFuzzer to learn where that bound lies.
 declare -A MAX_LEN=([engine]=300 [entry_model]=600 [calc_eval_input]=1024
-  [view_settings]=4200)
+  [view_settings]=4200 [history_file]=8192)
 
 # clang, and libFuzzer's runtime (libclang_rt.fuzzer*.a) with the sanitizers'.
 ensure_packages clang libclang-rt-14-dev

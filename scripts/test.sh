@@ -43,5 +43,10 @@ unset ASAN_OPTIONS UBSAN_OPTIONS
 TSAN_DIR="${BUILD_DIR}-tsan"
 cmake -S "$ROOT_DIR" -B "$TSAN_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_SANITIZE_THREAD=ON \
   -DQUORVEL_BUILD_BENCH=OFF >/dev/null
-cmake --build "$TSAN_DIR" -j "$JOBS" --target evaluation_runner_test
+cmake --build "$TSAN_DIR" -j "$JOBS" --target evaluation_runner_test history_store_tests
 ctest --test-dir "$TSAN_DIR" --output-on-failure -R '^widget\.evaluation_runner_test$'
+# The kept history's store hands its work to its worker thread the same way.
+# Its tests that start other processes (QProcess) stay out: after those the
+# sanitizer reports races under locks it has lost track of.
+TSAN_OPTIONS=halt_on_error=1 "$TSAN_DIR/storage/tests/history_store_tests" \
+  --gtest_filter='-*KilledWriter*:*TwoCalculators*'
