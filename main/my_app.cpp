@@ -12,6 +12,7 @@
 
 #include "calculator_screen/evaluation/cancellable_evaluation.h"
 #include "calculator_screen/widgets/calculator_screen.h"
+#include "history_window/history_window.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ MyApp::MyApp(std::ostream& log, QWidget* parent)
 
 MyApp::MyApp(std::ostream& log, EvaluationRunner::Evaluate evaluate,
              QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent), evaluate_(evaluate) {
   static const bool windowAccessible = [] {
     QAccessible::installFactory(&accessibleWindow);
     return true;
@@ -50,6 +51,14 @@ MyApp::MyApp(std::ostream& log, EvaluationRunner::Evaluate evaluate,
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(screen_);
+  connect(screen_, &CalculatorScreen::historyRequested, this,
+          [this] { historyWindow().open(); });
+}
+
+HistoryWindow& MyApp::historyWindow() {
+  if (history_ == nullptr)
+    history_ = new HistoryWindow(*screen_, evaluate_, this);
+  return *history_;
 }
 
 void requestWindowSize(QWidget& window) {

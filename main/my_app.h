@@ -11,6 +11,7 @@
 #include "calculator_screen/evaluation/evaluation_runner.h"
 
 class CalculatorScreen;
+class HistoryWindow;
 
 // The window's size: 600 by 800 at start, no smaller than 600 by 600, no
 // maximum. Asked for before the window is shown.
@@ -29,7 +30,12 @@ class MyApp : public QWidget {
         QWidget* parent = nullptr);
 
   CalculatorScreen* screen() const { return screen_; }
+  // The history window, made when it is first asked for (Ctrl+H, the
+  // menus' "History").
+  HistoryWindow& historyWindow();
 
  private:
   CalculatorScreen* screen_;
+  EvaluationRunner::Evaluate evaluate_;  // also the history window's
+  HistoryWindow* history_ = nullptr;
 };

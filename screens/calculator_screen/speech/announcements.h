@@ -60,4 +60,23 @@ QString recall(const ExpressionHistory::Step& step, const QString& drawn,
 // for a result with a fractional part. Shown as well as spoken.
 QString digitCount(const ResultDigits& digits);
 
+// A row of the history window in words: the expression (a long one by its
+// length and beginning), then its result: "7 times 6, equals 42". A result
+// longer than kLongResult, or kept only by its beginning, is told by its
+// size and first digits: "200000 factorial, equals a number of 973,351
+// digits beginning 1 4 2 8 5". An entry no evaluation reached: "7 times 6,
+// not evaluated". `drawn` and `mode` are the entry's display and mode.
+QString historyRow(const QString& drawn, EntryMode mode,
+                   const std::optional<EntryResult>& result);
+// How many first digits historyRow tells of a long result.
+inline constexpr qsizetype kToldDigits = 5;
+
+// Shown and told for an entry without a result.
+QString notEvaluated();
+
+// Told in the history window after Delete, Clear History and Ctrl+Z.
+QString historyEntryRemoved();
+QString historyCleared();
+QString historyRestored();
+
 }  // namespace announcements

@@ -12,6 +12,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <QThreadPool>
+
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -26,6 +28,7 @@
 #include "calculator_screen/widgets/display_field.h"
 #include "calculator_screen/widgets/display_panel.h"
 #include "calculator_screen/widgets/help_dialog.h"
+#include "calculator_screen/widgets/history_menu_item.h"
 #include "calculator_screen/widgets/keyboard_tour.h"
 #include "calculator_screen/widgets/progress_line.h"
 #include "calculator_screen/widgets/result_view.h"
@@ -96,6 +99,14 @@ CalculatorScreen::CalculatorScreen(std::ostream& log,
   connect(this, &CalculatorScreen::refusedInput, this,
           [] { QApplication::beep(); });
   followLocale();
+  // An expression the history drops may hold millions of characters:
+  // freeing it is a worker's job, never the window's thread's.
+  state_.setHistoryDisposer([](std::vector<HistoryEntry> dropped) {
+    // The worker's task holds the one reference.
+    auto held = std::make_shared<std::vector<HistoryEntry>>(std::move(dropped));
+    QThreadPool::globalInstance()->start(
+        [held = std::move(held)]() mutable { held.reset(); });
+  });
 
   content_ = buildContent();
   evaluation_ = new ScreenEvaluation(
@@ -175,6 +186,10 @@ QWidget* CalculatorScreen::buildContent() {
         return display_->hasSelection() || !result_->text().isEmpty();
       });
 
+  const auto requestHistory = [this] { emit historyRequested(); };
+  display_->setHistoryOpener(requestHistory);
+  result_->setHistoryOpener(requestHistory);
+
   auto* panel = new DisplayPanel(info, display_, result_, content);
   announcer_ = new Announcer(panel);
 
@@ -231,6 +246,11 @@ void CalculatorScreen::press(const Action& action) {
 }
 
 bool CalculatorScreen::keyPressed(const QKeyEvent& event) {
+  // Ctrl+H opens the history window at once, like a menu.
+  if (opensHistory(event)) {
+    emit historyRequested();
+    return true;
+  }
   const ButtonKey* button = buttonForKeyCode(ButtonKey::Match::PlainKeyCode,
                                              event.key(), event.modifiers());
   bool meant = true;  // a key that waits for the result counts as taken
@@ -340,6 +360,10 @@ bool CalculatorScreen::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool CalculatorScreen::keyWithoutFocus(const QKeyEvent& key) {
+  if (opensHistory(key)) {
+    emit historyRequested();
+    return true;
+  }
   // Tab or Shift+Tab enters the display field, the way a keyboard user
   // enters any window.
   if (tour_->enterWindow(key)) return true;
@@ -368,6 +392,32 @@ void CalculatorScreen::focusDisplay() {
   // A keyboard user on a button or the result line stays there.
   if (tour_ != nullptr && tour_->holdsFocus()) return;
   display_->setFocus(Qt::OtherFocusReason);
+}
+
+void CalculatorScreen::recallHistoryEntry(qint64 id) {
+  gate_.pass(Command::None, [this, id] {
+    run([&] {
+      if (const auto index = state_.history().indexOf(id))
+        state_.recallEntry(*index);
+    });
+  });
+}
+
+std::optional<HistoryEntry> CalculatorScreen::removeHistoryEntry(
+    qsizetype index) {
+  return state_.removeHistoryEntry(index);
+}
+
+std::vector<HistoryEntry> CalculatorScreen::clearHistory() {
+  return state_.clearHistory();
+}
+
+void CalculatorScreen::restoreHistory(std::vector<HistoryEntry> entries) {
+  state_.restoreHistory(std::move(entries));
+}
+
+void CalculatorScreen::loadHistory(std::vector<HistoryEntry> entries) {
+  state_.loadHistory(std::move(entries));
 }
 
 void CalculatorScreen::openHelp() {

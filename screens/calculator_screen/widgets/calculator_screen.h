@@ -49,7 +49,20 @@ class CalculatorScreen : public QWidget, private DisplayHooks {
 
   void openHelp();
 
+  // The history window's door to the history: the entries are the model's
+  // (state().history()); a recall is an input like any other and waits in
+  // the gate, the other changes act at once.
+  void recallHistoryEntry(qint64 id);
+  std::optional<HistoryEntry> removeHistoryEntry(qsizetype index);
+  std::vector<HistoryEntry> clearHistory();
+  void restoreHistory(std::vector<HistoryEntry> entries);
+  void loadHistory(std::vector<HistoryEntry> entries);
+  void setHistoryHooks(HistoryHooks* hooks) { state_.setHistoryHooks(hooks); }
+
  signals:
+  // Ctrl+H, or "History" in the display's or the result line's menu.
+  void historyRequested();
+
   // An input was refused whole (a paste the model cannot type, input that
   // would pass the expression's length cap, a typed character that means
   // nothing, in the screen or in the help). The screen beeps for it.

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <utility>
 
+#include "calculator_screen/widgets/history_menu_item.h"
 #include "calculator_screen/widgets/screen_style.h"
 #include "reusable_widgets/colours.h"
 #include "reusable_widgets/text_menu.h"
@@ -237,6 +238,7 @@ QMenu* DisplayField::createContextMenu() {
   add(tr("Delete"), "edit-delete", QKeySequence::UnknownKey, false);
   menu->addSeparator();
   addSelectAllAction(*menu);
+  addHistoryItem(*menu, historyOpener_);
   return menu;
 }
 

@@ -60,6 +60,10 @@ class DisplayField : public QWidget, public SelectableText {
   // disabled and Paste enabled only for a text the owner accepts. The caller
   // owns the menu.
   QMenu* createContextMenu() override;
+  // "History" at the end of the context menu runs `open`.
+  void setHistoryOpener(std::function<void()> open) {
+    historyOpener_ = std::move(open);
+  }
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
@@ -86,5 +90,6 @@ class DisplayField : public QWidget, public SelectableText {
 
   TextRuler ruler_;
   Input input_;
+  std::function<void()> historyOpener_;
   qreal scroll_ = 0;
 };

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calculator_screen/widgets/history_menu_item.h"
 #include "calculator_screen/widgets/screen_style.h"
 #include "reusable_widgets/colours.h"
 #include "reusable_widgets/focus_ring.h"
@@ -58,6 +59,7 @@ QMenu* ResultView::createContextMenu() {
   addCopyAction(*menu);
   menu->addSeparator();
   addSelectAllAction(*menu);
+  addHistoryItem(*menu, historyOpener_);
   return menu;
 }
 

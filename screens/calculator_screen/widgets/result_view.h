@@ -7,6 +7,8 @@
 #include <QAbstractScrollArea>
 #include <QString>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "calculator_screen/widgets/char_advances.h"
@@ -28,6 +30,10 @@ class ResultView : public QAbstractScrollArea, public SelectableText {
   void setText(const QString& text);
   const QString& text() const override { return text_; }
   QMenu* createContextMenu() override;
+  // "History" at the end of the context menu runs `open`.
+  void setHistoryOpener(std::function<void()> open) {
+    historyOpener_ = std::move(open);
+  }
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
@@ -79,6 +85,7 @@ class ResultView : public QAbstractScrollArea, public SelectableText {
 
   CharAdvances advances_;
   QString text_;
+  std::function<void()> historyOpener_;
   std::vector<qsizetype> lineStarts_{0};
   int fullWidthLines_ = 1;
 };
