@@ -728,7 +728,8 @@ void EntryTest::resultLineSelectsAndCopies() {
   QAction* copy = menu->findChild<QAction*>(QStringLiteral("edit-copy"));
   QAction* all = menu->findChild<QAction*>(QStringLiteral("select-all"));
   QVERIFY(copy != nullptr && all != nullptr);
-  QCOMPARE(menu->actions().size(), 3);  // Copy, a separator, Select All
+  // Copy, a separator, Select All, a separator, History
+  QCOMPARE(menu->actions().size(), 5);
   QVERIFY(copy->isEnabled());
   copy->trigger();
   QCOMPARE(clipboard->text(), QStringLiteral("230"));

@@ -98,19 +98,17 @@ void LanguageTest::followsTheLanguage_data() {
                      "again, it closes the exponent, key caret"),
   };
   for (const char* lang : {"en_US.UTF-8", "C"}) {
-    QTest::newRow(lang) << QString::fromLatin1(lang) << QLocale::English
-                        << english[0] << english.mid(1, 3) << english.mid(4, 3)
-                        << QStringLiteral("Display") << QStringLiteral("Result")
-                        << QStringList{"&Undo",  "&Redo",  "Cu&t",      "&Copy",
-                                       "&Paste", "Delete", "Select All"}
-                        << QStringList{"&Copy", "Select All"}
-                        << QStringLiteral("Result %1")
-                        << QStringLiteral("No result")
-                        << QStringLiteral(
-                               "Result has %1 characters, beginning %2")
-                        << QStringLiteral("Press")
-                        << QStringLiteral("Recalled, %1 of %2, %3")
-                        << QStringLiteral("No older expression");
+    QTest::newRow(lang)
+        << QString::fromLatin1(lang) << QLocale::English << english[0]
+        << english.mid(1, 3) << english.mid(4, 3) << QStringLiteral("Display")
+        << QStringLiteral("Result")
+        << QStringList{"&Undo",  "&Redo",  "Cu&t",       "&Copy",
+                       "&Paste", "Delete", "Select All", "&History"}
+        << QStringList{"&Copy", "Select All", "&History"}
+        << QStringLiteral("Result %1") << QStringLiteral("No result")
+        << QStringLiteral("Result has %1 characters, beginning %2")
+        << QStringLiteral("Press") << QStringLiteral("Recalled, %1 of %2, %3")
+        << QStringLiteral("No older expression");
   }
   QTest::newRow("sk_SK.UTF-8")
       << QStringLiteral("sk_SK.UTF-8") << QLocale::Slovak
@@ -121,9 +119,9 @@ void LanguageTest::followsTheLanguage_data() {
                      "Z posledného čísla urobí základ mocniny. Po ďalšom "
                      "stlačení uzavrie exponent, kláves vokáň"}
       << QStringLiteral("Displej") << QStringLiteral("Výsledok")
-      << QStringList{"&Späť",   "&Znova", "&Vystrihnúť",  "&Kopírovať",
-                     "&Vložiť", "Zmazať", "Vybrať všetko"}
-      << QStringList{"&Kopírovať", "Vybrať všetko"}
+      << QStringList{"&Späť",   "&Znova", "&Vystrihnúť",   "&Kopírovať",
+                     "&Vložiť", "Zmazať", "Vybrať všetko", "&História"}
+      << QStringList{"&Kopírovať", "Vybrať všetko", "&História"}
       << QStringLiteral("Výsledok %1") << QStringLiteral("Žiadny výsledok")
       << QStringLiteral("Výsledok má %1 znakov, začiatok %2")
       << QStringLiteral("Stlačiť")

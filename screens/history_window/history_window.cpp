@@ -288,6 +288,9 @@ void HistoryWindow::keyPressEvent(QKeyEvent* event) {
 
 void HistoryWindow::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
+  // Back to the calculator, whatever closed the window.
+  if (QWidget* calculator = screen_.window(); calculator->isVisible())
+    calculator->activateWindow();
   // Ctrl+Z brings back removals only while the window stays open.
   for (auto& removal : removals_) dispose(std::move(removal));
   removals_.clear();
