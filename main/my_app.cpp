@@ -55,6 +55,11 @@ MyApp::MyApp(std::ostream& log, EvaluationRunner::Evaluate evaluate,
           [this] { historyWindow().open(); });
 }
 
+MyApp::~MyApp() {
+  // The history window reads the screen's history: it goes first.
+  delete history_;
+}
+
 HistoryWindow& MyApp::historyWindow() {
   if (history_ == nullptr)
     history_ = new HistoryWindow(*screen_, evaluate_, this);

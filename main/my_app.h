@@ -28,6 +28,7 @@ class MyApp : public QWidget {
   // With another engine behind "=" than the real one (tests).
   MyApp(std::ostream& log, EvaluationRunner::Evaluate evaluate,
         QWidget* parent = nullptr);
+  ~MyApp() override;
 
   CalculatorScreen* screen() const { return screen_; }
   // The history window, made when it is first asked for (Ctrl+H, the

@@ -150,6 +150,11 @@
         <extracomment>Told after Ctrl+Z brought back what was removed from the history.</extracomment>
         <translation>Vrátené späť</translation>
     </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <extracomment>A row of the history window (%1, in words) and its place in the list: %2 of %3 rows, 1 being the oldest.</extracomment>
+        <translation>%1, %2 z %3</translation>
+    </message>
 </context>
 <context>
     <name>ButtonTable</name>

@@ -173,7 +173,9 @@ void HistoryWindowTest::rowsShowTheExpressionAndTheResultAndSayThem() {
       QCOMPARE(rowText(window, i, HistoryListModel::ResultRole),
                QString::fromUtf8(rows[i].result));
     const QString spoken = rowText(window, i, Qt::AccessibleTextRole);
-    QCOMPARE(spoken, QString::fromUtf8(rows[i].spoken));
+    QCOMPARE(spoken, QStringLiteral("%1, %2 of 7")
+                         .arg(QString::fromUtf8(rows[i].spoken))
+                         .arg(i + 1));
     QVERIFY2(isSpokenAsWords(spoken), qPrintable(spoken));
   }
   // The cut result: its beginning, and its size beside it.
@@ -191,7 +193,7 @@ void HistoryWindowTest::rowsShowTheExpressionAndTheResultAndSayThem() {
   bool found = false;
   for (int i = 0; i < list->childCount(); ++i)
     found = found || list->child(i)->text(QAccessible::Name) ==
-                         QStringLiteral("7 times 6, equals 42");
+                         QStringLiteral("7 times 6, equals 42, 1 of 7");
   QVERIFY(found);
 }
 

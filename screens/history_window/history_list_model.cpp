@@ -43,7 +43,8 @@ QVariant HistoryListModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole: return shown(held.display);
     case Qt::AccessibleTextRole:
-      return announcements::historyRow(held.display, held.modes.mode(), result);
+      return announcements::historyRow(held.display, held.modes.mode(), result,
+                                       index.row() + 1, rowCount());
     case ResultRole:
       return result ? shown(result->text) : announcements::notEvaluated();
     case ResultCutRole:

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QThreadPool>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -246,6 +247,19 @@ void HistoryWindow::showMenu(const QPoint& globalPos, bool forKeyboard) {
 }
 
 bool HistoryWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == list_ && event->type() == QEvent::FocusIn) {
+    // The list tells assistive technology its current row only when the
+    // row changes while it has the focus: it is set again once the focus
+    // has arrived, so that the row is heard after the list.
+    QTimer::singleShot(0, list_, [this] {
+      const QModelIndex current = list_->currentIndex();
+      if (!list_->hasFocus() || !current.isValid()) return;
+      list_->selectionModel()->setCurrentIndex(QModelIndex(),
+                                               QItemSelectionModel::NoUpdate);
+      list_->selectionModel()->setCurrentIndex(
+          current, QItemSelectionModel::ClearAndSelect);
+    });
+  }
   if (watched == list_ && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     const auto plain = (key->modifiers() & ~Qt::KeypadModifier) == 0;

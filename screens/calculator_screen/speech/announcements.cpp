@@ -153,8 +153,11 @@ QString toldDigits(const QString& beginning) {
 
 }  // namespace
 
-QString historyRow(const QString& drawn, EntryMode mode,
-                   const std::optional<EntryResult>& result) {
+namespace {
+
+// A history row without its place.
+QString historyRowWords(const QString& drawn, EntryMode mode,
+                        const std::optional<EntryResult>& result) {
   const QString expression = spokenExpression(drawn, mode);
   if (!result)
     //: A row of the history window: an expression (%1, in words) that was
@@ -175,6 +178,19 @@ QString historyRow(const QString& drawn, EntryMode mode,
         .arg(expression, digitCount(*result->digits), toldDigits(result->text));
   return QCoreApplication::translate("Announcement", "%1, equals %2")
       .arg(expression, result->text.left(kBeginningLength));
+}
+
+}  // namespace
+
+QString historyRow(const QString& drawn, EntryMode mode,
+                   const std::optional<EntryResult>& result, qsizetype place,
+                   qsizetype count) {
+  //: A row of the history window (%1, in words) and its place in the list:
+  //: %2 of %3 rows, 1 being the oldest.
+  return QCoreApplication::translate("Announcement", "%1, %2 of %3")
+      .arg(historyRowWords(drawn, mode, result))
+      .arg(place)
+      .arg(count);
 }
 
 QString notEvaluated() {

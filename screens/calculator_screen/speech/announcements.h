@@ -66,8 +66,10 @@ QString digitCount(const ResultDigits& digits);
 // size and first digits: "200000 factorial, equals a number of 973,351
 // digits beginning 1 4 2 8 5". An entry no evaluation reached: "7 times 6,
 // not evaluated". `drawn` and `mode` are the entry's display and mode.
+// The row's place among all (1 the oldest) follows: "…, 3 of 12".
 QString historyRow(const QString& drawn, EntryMode mode,
-                   const std::optional<EntryResult>& result);
+                   const std::optional<EntryResult>& result, qsizetype place,
+                   qsizetype count);
 // How many first digits historyRow tells of a long result.
 inline constexpr qsizetype kToldDigits = 5;
 
