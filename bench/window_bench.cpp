@@ -27,6 +27,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QListView>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTimer>
