@@ -138,6 +138,20 @@ void HistoryWindowTest::ctrlHAndTheMenusOpenItAndItKeepsItsPlace() {
   }
   // Escape in the history closes it and leaves the calculator alone.
   QCOMPARE(calc.display().text(), QStringLiteral("5"));
+
+  // Ctrl+H from a button, and with nothing focused.
+  calc.window().activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&calc.window()));
+  calc.button(QStringLiteral("Seven"))->setFocus(Qt::TabFocusReason);
+  calc.key(Qt::Key_H, Qt::ControlModifier);
+  QVERIFY(window.isVisible());
+  historyKey(calc, Qt::Key_Escape);
+  QVERIFY(QTest::qWaitForWindowActive(&calc.window()));
+  calc.window().focusWidget()->clearFocus();
+  QVERIFY(calc.window().focusWidget() == nullptr);
+  calc.key(Qt::Key_H, Qt::ControlModifier);
+  QVERIFY(window.isVisible());
+  QCOMPARE(calc.display().text(), QStringLiteral("5"));
 }
 
 void HistoryWindowTest::rowsShowTheExpressionAndTheResultAndSayThem() {
