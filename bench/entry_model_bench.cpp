@@ -6,9 +6,11 @@
 // 1,000,000-digit answer, in each entry mode. The segment line is left out
 // (the log stream is a failed stream, so no line is formatted), except in the
 // *WithSegmentLine benchmarks, which format it into a stream that discards it.
-// BM_HistoryHeap reports the heap that the history of Up and Down holds.
+// BM_HistoryHeap reports the heap that the history of Up and Down holds;
+// BM_EqualsDropsHugeEntry the "=" that drops a 4,000,000-character entry.
 
 #include "calculator_screen/model/calculator_screen_state.h"
+#include "calculator_screen/model/entry_keys.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -289,8 +291,67 @@ void BM_HistoryHeap(benchmark::State& bench) {
   }
 }
 
+// "=" on a short expression when the history is full and its oldest entry
+// is an expression as long as the cap allows ("1+1+…", 2,000,000 segments):
+// the "=" drops it. Freed at once (0), or handed to a disposer that the
+// window gives a worker thread (1; the benchmark frees it untimed).
+void BM_EqualsDropsHugeEntry(benchmark::State& bench) {
+  std::ostream noLine(nullptr);
+  CalculatorScreenState state(noLine, [](std::string_view) { return "1"; });
+  std::vector<HistoryEntry> disposed;
+  if (bench.range(0) != 0) {
+    state.setHistoryDisposer([&](std::vector<HistoryEntry> dropped) {
+      for (HistoryEntry& entry : dropped) disposed.push_back(std::move(entry));
+    });
+  }
+  const QString huge =
+      QStringLiteral("1+").repeated(
+          CalculatorScreenState::kMaxExpressionLength / 2 - 1) +
+      QStringLiteral("1");
+  for (qsizetype i = 0; i < ExpressionHistory::kMaxEntries; ++i) {
+    state.paste(QString::number(i) + u'=');
+    state.pressClear();
+  }
+  int next = 0;
+  for (auto _ : bench) {
+    bench.PauseTiming();
+    // A fresh huge entry in front (its own characters, shared with
+    // nothing), and a short expression to evaluate.
+    state.removeHistoryEntry(0);
+    auto entry = entry_keys::toEntry(huge);
+    if (!entry) {
+      bench.SkipWithError("the huge entry is refused");
+      break;
+    }
+    state.loadHistory({std::move(*entry)});
+    disposed.clear();
+    state.pressClear();
+    state.paste(QStringLiteral("7*") + QString::number(++next));
+    if (state.history().at(0).length != huge.size() ||
+        state.history().size() != ExpressionHistory::kMaxEntries) {
+      bench.SkipWithError("the huge entry is not the oldest of a full list");
+      break;
+    }
+    bench.ResumeTiming();
+    state.pressEquals();
+    bench.PauseTiming();
+    if (state.history().at(0).length == huge.size()) {
+      bench.SkipWithError("the huge entry was not dropped");
+      break;
+    }
+    bench.ResumeTiming();
+  }
+  bench.SetLabel(bench.range(0) != 0 ? "handed to a disposer"
+                                     : "freed at once");
+}
+
 }  // namespace
 
+BENCHMARK(BM_EqualsDropsHugeEntry)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HistoryHeap)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SymbolAfterRecallAtTheCap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Recall)

@@ -19,5 +19,5 @@ if(TARGET calculator_screen)
   endif()
 
   add_executable(window_bench ${CMAKE_CURRENT_LIST_DIR}/window_bench.cpp)
-  target_link_libraries(window_bench PRIVATE my_app calculator_screen parser benchmark::benchmark)
+  target_link_libraries(window_bench PRIVATE my_app calculator_screen history_window parser benchmark::benchmark)
 endif()

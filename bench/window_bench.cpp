@@ -16,7 +16,9 @@
 // - Ctrl+C of a million-digit result, and the copy taken back out of the
 //   clipboard as the UTF-8 bytes a pasting program receives;
 // - during a long evaluation: the longest time the window's thread leaves a
-//   timer unanswered, and Escape until cleared and until the worker stopped.
+//   timer unanswered, and Escape until cleared and until the worker stopped;
+// - the history window opening on 1,000 entries with huge results, until
+//   painted.
 // The segment lines are formatted as in the program and then discarded.
 
 #include <QAbstractButton>
@@ -26,6 +28,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QListView>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -35,14 +38,17 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <memory>
 #include <ostream>
 #include <streambuf>
 #include <string>
 
 #include "calculator_screen/evaluation_flow/screen_evaluation.h"
+#include "calculator_screen/model/entry_keys.h"
 #include "calculator_screen/widgets/calculator_screen.h"
 #include "calculator_screen/widgets/display_field.h"
 #include "calculator_screen/widgets/result_view.h"
+#include "history_window/history_window.h"
 #include "main/my_app.h"
 #include "parser/parser.h"
 
@@ -114,6 +120,7 @@ class Calculator {
   }
 
   CalculatorScreen& screen() { return *window_.screen(); }
+  MyApp& window() { return window_; }
 
  private:
   DiscardingBuffer buffer_;
@@ -511,6 +518,66 @@ void Window_CopyMillionDigitResult(benchmark::State& state) {
 BENCHMARK(Window_CopyMillionDigitResult)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// Gives the calculator a full history (1,000 entries) whose results are all
+// huge: half kept whole at 10,000 characters, half cut from 1,000,000 digits.
+bool fillHistory(Calculator& calc) {
+  std::vector<HistoryEntry> entries;
+  for (int k = 0; k < ExpressionHistory::kMaxEntries; ++k) {
+    auto entry = entry_keys::toEntry(QString::number(100'000 + k) + u'!');
+    if (!entry) return false;
+    const QChar digit(u'1' + k % 9);
+    entry->result = EntryResult::of(
+        QString(k % 2 == 0 ? EntryResult::kWholeUpTo : 1'000'000, digit));
+    entries.push_back(std::move(*entry));
+  }
+  calc.screen().loadHistory(std::move(entries));
+  return calc.screen().state().history().size() ==
+         ExpressionHistory::kMaxEntries;
+}
+
+// Ctrl+H until the history window is shown and painted.
+void openHistory(benchmark::State& state, Calculator& calc) {
+  calc.typeKey(Qt::Key_H, QString(), Qt::ControlModifier);
+  HistoryWindow& history = calc.window().historyWindow();
+  showExposed(history);
+  QCoreApplication::sendPostedEvents();
+  history.repaint();
+  state.PauseTiming();
+  if (history.list().model()->rowCount() != ExpressionHistory::kMaxEntries)
+    state.SkipWithError("not every entry is listed");
+  history.hide();
+  QCoreApplication::processEvents();
+  state.ResumeTiming();
+}
+
+// The first Ctrl+H, which makes the window, on a full history of huge
+// results.
+void History_OpenFirstTime(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto calc = std::make_unique<Calculator>();
+    if (!fillHistory(*calc)) state.SkipWithError("the history is not full");
+    state.ResumeTiming();
+    openHistory(state, *calc);
+    state.PauseTiming();
+    calc.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(History_OpenFirstTime)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Ctrl+H again, the window made already.
+void History_OpenAgain(benchmark::State& state) {
+  Calculator calc;
+  if (!fillHistory(calc)) state.SkipWithError("the history is not full");
+  calc.window().historyWindow();
+  for (auto _ : state) openHistory(state, calc);
+}
+BENCHMARK(History_OpenAgain)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

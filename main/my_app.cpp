@@ -12,6 +12,7 @@
 
 #include "calculator_screen/evaluation/cancellable_evaluation.h"
 #include "calculator_screen/widgets/calculator_screen.h"
+#include "history_window/history_window.h"
 #include "shortcuts_window/shortcuts_window.h"
 
 namespace {
@@ -33,7 +34,9 @@ MyApp::MyApp(std::ostream& log, QWidget* parent)
 
 MyApp::MyApp(std::ostream& log, EvaluationRunner::Evaluate evaluate,
              QWidget* parent)
-    : QWidget(parent), viewSettings_(ViewSettings::standardFilePath()) {
+    : QWidget(parent),
+      viewSettings_(ViewSettings::standardFilePath()),
+      evaluate_(evaluate) {
   static const bool windowAccessible = [] {
     QAccessible::installFactory(&accessibleWindow);
     return true;
@@ -60,12 +63,24 @@ MyApp::MyApp(std::ostream& log, EvaluationRunner::Evaluate evaluate,
   connect(screen_, &CalculatorScreen::windowAction, this,
           [this](WindowAction action) {
             if (action == WindowAction::Shortcuts) openShortcuts();
+            if (action == WindowAction::History) historyWindow().open();
           });
 }
 
 void MyApp::openShortcuts() {
   if (shortcuts_ == nullptr) shortcuts_ = new ShortcutsWindow(this);
   shortcuts_->present();
+}
+
+MyApp::~MyApp() {
+  // The history window reads the screen's history: it goes first.
+  delete history_;
+}
+
+HistoryWindow& MyApp::historyWindow() {
+  if (history_ == nullptr)
+    history_ = new HistoryWindow(*screen_, evaluate_, this);
+  return *history_;
 }
 
 void requestWindowSize(QWidget& window) {

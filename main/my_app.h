@@ -13,6 +13,7 @@
 
 class CalculatorScreen;
 class ShortcutsWindow;
+class HistoryWindow;
 
 // The window's size: 600 by 800 at start, no smaller than 600 by 600, no
 // maximum. Asked for before the window is shown.
@@ -31,11 +32,15 @@ class MyApp : public QWidget {
   // With another engine behind "=" than the real one (tests).
   MyApp(std::ostream& log, EvaluationRunner::Evaluate evaluate,
         QWidget* parent = nullptr);
+  ~MyApp() override;
 
   CalculatorScreen* screen() const { return screen_; }
   const ViewSettings& viewSettings() const { return viewSettings_; }
   // The keyboard shortcuts window, made when first opened; null before.
   ShortcutsWindow* shortcutsWindow() const { return shortcuts_; }
+  // The history window, made when it is first asked for (Ctrl+H, the
+  // menus' "History").
+  HistoryWindow& historyWindow();
 
  private:
   void openShortcuts();
@@ -43,4 +48,6 @@ class MyApp : public QWidget {
   ViewSettings viewSettings_;
   CalculatorScreen* screen_;
   ShortcutsWindow* shortcuts_ = nullptr;
+  EvaluationRunner::Evaluate evaluate_;  // also the history window's
+  HistoryWindow* history_ = nullptr;
 };

@@ -120,6 +120,46 @@
         <extracomment>Told when Ctrl+Plus, Ctrl+Minus, Ctrl+0 or Ctrl+wheel changed the size of the display&apos;s and the result line&apos;s text: %1 is the size in percent of the normal size (100 to 300), in digits.</extracomment>
         <translation>Priblíženie %1 percent</translation>
     </message>
+    <message>
+        <source>%1, not evaluated</source>
+        <extracomment>A row of the history window: an expression (%1, in words) that was never evaluated, as the earlier &quot;=&quot; of a paste.</extracomment>
+        <translation>%1, nevypočítané</translation>
+    </message>
+    <message>
+        <source>%1, equals %2</source>
+        <extracomment>A row of the history window: an expression (%1, in words) and its result (%2: &quot;42&quot;, &quot;Math Error&quot;), exactly as shown.</extracomment>
+        <translation>%1, rovná sa %2</translation>
+    </message>
+    <message>
+        <source>%1, equals a number of %2 beginning %3</source>
+        <extracomment>A row of the history window with a long result: the expression (%1, in words), the result&apos;s size (%2: &quot;973,351 digits&quot;) and its first digits one by one (%3: &quot;1 4 2 8 5&quot;).</extracomment>
+        <translation>%1, rovná sa číslu, ktoré má %2 a začína sa %3</translation>
+    </message>
+    <message>
+        <source>not evaluated</source>
+        <extracomment>The history window&apos;s result column for an expression that was never evaluated (an earlier &quot;=&quot; of a paste, or a cancelled evaluation).</extracomment>
+        <translation>nevypočítané</translation>
+    </message>
+    <message>
+        <source>Removed from the history</source>
+        <extracomment>Told after Delete removed an expression from the history window.</extracomment>
+        <translation>Odstránené z histórie</translation>
+    </message>
+    <message>
+        <source>History cleared</source>
+        <extracomment>Told after Clear History removed every expression.</extracomment>
+        <translation>História vymazaná</translation>
+    </message>
+    <message>
+        <source>Brought back</source>
+        <extracomment>Told after Ctrl+Z brought back what was removed from the history.</extracomment>
+        <translation>Vrátené späť</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <extracomment>A row of the history window (%1, in words) and its place in the list: %2 of %3 rows, 1 being the oldest.</extracomment>
+        <translation>%1, %2 z %3</translation>
+    </message>
 </context>
 <context>
     <name>ButtonTable</name>
@@ -802,6 +842,52 @@ výstup. Na vyhodnocovanie výrazov z príkazového riadka slúži calc-eval.
 
 Úplná dokumentácia: man calculator
 </translation>
+    </message>
+</context>
+<context>
+    <name>HistoryMenu</name>
+    <message>
+        <source>&amp;History</source>
+        <extracomment>The display&apos;s and the result line&apos;s menu item that opens the history window.</extracomment>
+        <translation>&amp;História</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>History</source>
+        <extracomment>The history window&apos;s title.</extracomment>
+        <translation>História</translation>
+    </message>
+    <message>
+        <source>Calculations</source>
+        <extracomment>The list of the history window: the evaluated expressions.</extracomment>
+        <translation>Výpočty</translation>
+    </message>
+    <message>
+        <source>&amp;Keep history after closing</source>
+        <extracomment>Check box of the history window.</extracomment>
+        <translation>&amp;Uchovať históriu po zatvorení</translation>
+    </message>
+    <message>
+        <source>C&amp;lear History</source>
+        <extracomment>Button of the history window: removes every expression (Ctrl+Z brings them back).</extracomment>
+        <translation>V&amp;ymazať históriu</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <extracomment>Context menu of a history row: copies the whole result.</extracomment>
+        <translation>&amp;Kopírovať</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Expression</source>
+        <extracomment>Context menu of a history row: copies the expression as keys to type or paste.</extracomment>
+        <translation>Kopírovať &amp;výraz</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <extracomment>Context menu of a history row: removes the row.</extracomment>
+        <translation>&amp;Odstrániť</translation>
     </message>
 </context>
 </TS>

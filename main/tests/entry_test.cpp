@@ -784,8 +784,8 @@ void EntryTest::resultLineSelectsAndCopies() {
   QAction* all = menu->findChild<QAction*>(QStringLiteral("select-all"));
   QVERIFY(copy != nullptr && all != nullptr);
   // Copy, a separator, Select All, a separator, Group Digits, a separator,
-  // Keyboard Shortcuts.
-  QCOMPARE(menu->actions().size(), 7);
+  // History, a separator, Keyboard Shortcuts.
+  QCOMPARE(menu->actions().size(), 9);
   QVERIFY(copy->isEnabled());
   copy->trigger();
   QCOMPARE(clipboard->text(), QStringLiteral("230"));

@@ -116,10 +116,12 @@ void LanguageTest::followsTheLanguage_data() {
         << QString::fromLatin1(lang) << QLocale::English << english[0]
         << english.mid(1, 3) << english.mid(4, 3) << QStringLiteral("Display")
         << QStringLiteral("Result")
-        << QStringList{"&Undo",      "&Redo",         "Cu&t",
-                       "&Copy",      "&Paste",        "Delete",
-                       "Select All", "&Group Digits", "&Keyboard Shortcuts"}
-        << QStringList{"&Copy", "Select All", "&Group Digits",
+        << QStringList{"&Undo",      "&Redo",
+                       "Cu&t",       "&Copy",
+                       "&Paste",     "Delete",
+                       "Select All", "&Group Digits",
+                       "&History",   "&Keyboard Shortcuts"}
+        << QStringList{"&Copy", "Select All", "&Group Digits", "&History",
                        "&Keyboard Shortcuts"}
         << QStringLiteral("Result %1") << QStringLiteral("No result")
         << QStringLiteral("Result has %1 characters, beginning %2")
@@ -136,17 +138,13 @@ void LanguageTest::followsTheLanguage_data() {
                      "Z posledného čísla urobí základ mocniny. Po ďalšom "
                      "stlačení uzavrie exponent, kláves vokáň"}
       << QStringLiteral("Displej") << QStringLiteral("Výsledok")
-      << QStringList{"&Späť",
-                     "&Znova",
-                     "&Vystrihnúť",
-                     "&Kopírovať",
-                     "&Vložiť",
-                     "Zmazať",
-                     "Vybrať všetko",
-                     "Z&oskupovať číslice",
-                     "K&lávesové skratky"}
+      << QStringList{"&Späť",         "&Znova",
+                     "&Vystrihnúť",   "&Kopírovať",
+                     "&Vložiť",       "Zmazať",
+                     "Vybrať všetko", "Z&oskupovať číslice",
+                     "&História",     "K&lávesové skratky"}
       << QStringList{"&Kopírovať", "Vybrať všetko", "Z&oskupovať číslice",
-                     "K&lávesové skratky"}
+                     "&História", "K&lávesové skratky"}
       << QStringLiteral("Výsledok %1") << QStringLiteral("Žiadny výsledok")
       << QStringLiteral("Výsledok má %1 znakov, začiatok %2")
       << QStringLiteral("Stlačiť")

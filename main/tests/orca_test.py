@@ -49,6 +49,9 @@ WORDS = {
         "copied": "Copied",
         "copy": "Copy",
         "recalled": "Recalled, 1 of 2, 7 times 6",
+        "history row": "7 times 6, equals 42",
+        "history older row": "2 plus 2, equals 4",
+        "place": r"\b(\d+) of (\d+)\b",
         "exponent": "exponent entry",
         "no result": "No result",
         "calculating": "Calculating",
@@ -70,6 +73,9 @@ WORDS = {
         "copied": "Skopírované",
         "copy": "Kopírovať",
         "recalled": "Vyvolaný výraz, 1 z 2, 7 krát 6",
+        "history row": "7 krát 6, rovná sa 42",
+        "history older row": "2 plus 2, rovná sa 4",
+        "place": r"\b(\d+) z (\d+)\b",
         "exponent": "zadávanie exponentu",
         "no result": "Žiadny výsledok",
         "calculating": "Počíta sa",
@@ -227,6 +233,7 @@ def run(d, steps, words):
     equals_again(d, steps, words)
     progress_named(d, steps, words)
     cancel_heard(d, steps, words)
+    history_window(d, steps, words)
 
 
 def context_menus(d, steps, words):
@@ -602,6 +609,52 @@ def cancel_heard(d, steps, words):
                 found and ok and not heard(said, words["no result"])
                 and not heard(said, words["result"]),
                 {"Orca": said, "heard": messages})
+
+
+def history_window(d, steps, words):
+    """Ctrl+H opens the history window on its newest row: Orca hears the
+    row in words, heard as sent, and its place in the list (the last);
+    Up reads the row before it; Escape closes the window, back on the
+    display."""
+    d.press("Escape")
+    d.type("2+2")
+    mark = d.press("Return")
+    d.wait_for_speech(mark, f"{words['result']} 4", timeout=5)
+    d.press("Escape")
+    d.type("7*6")
+    mark = d.press("Return")
+    d.wait_for_speech(mark, f"{words['result']} 42", timeout=5)
+
+    row = words["history row"]
+    mark = d.press("ctrl+h")
+    found, said = d.wait_for_speech(mark, row, timeout=8,
+                                    quiet=quiet("history_row_heard"))
+    d.settle(quiet=0.8, timeout=4)
+    said = d.spoken_since(mark)
+    as_sent, messages = as_heard(d.heard_since(mark), row)
+    places = re.findall(words["place"], " ".join(said))
+    last = any(place == total for place, total in places)
+    steps.check("history_row_heard",
+                f"Ctrl+H after 7*6 Enter: the newest row {row!r}, heard as "
+                "sent, and its place, the last of the list",
+                found and as_sent and last,
+                {"Orca": said, "heard": messages, "places": places})
+
+    older = words["history older row"]
+    mark = d.press("Up")
+    found, said = d.wait_for_speech(mark, older, timeout=5,
+                                    quiet=quiet("history_up_heard"))
+    as_sent, messages = as_heard(d.heard_since(mark), older)
+    steps.check("history_up_heard",
+                f"Up in the history: the row before, {older!r}, heard as "
+                "sent", found and as_sent, {"Orca": said, "heard": messages})
+
+    mark = d.press("Escape")
+    found, said = d.wait_for_speech(mark, words["display"], timeout=6,
+                                    quiet=quiet("history_closed"))
+    steps.check("history_closed",
+                "Escape closes the history window; the display has the "
+                "focus again", found, said)
 
 
 def keep_log(d):

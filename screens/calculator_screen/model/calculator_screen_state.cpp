@@ -182,7 +182,7 @@ void CalculatorScreenState::pressEquals() {
     return;
   }
   expressionText_ = std::move(expression);
-  history_.add(shownEntry(expressionText_));
+  resultEntry_ = history_.add(shownEntry(expressionText_));
   // The segments, the display and the modes stay: what is typed after "="
   // continues the same expression, by design.
   if (handOut_) {
@@ -196,6 +196,8 @@ void CalculatorScreenState::applyResult(const QString& result) {
   resultText_ = result;
   answerText_ = resultText_;
   ++resultChanges_;
+  if (resultEntry_)
+    history_.setResult(*std::exchange(resultEntry_, {}), result);
 }
 
 void CalculatorScreenState::handOutEvaluations() { handOut_ = true; }
@@ -209,6 +211,7 @@ void CalculatorScreenState::pressClear() {
   segments_ = QStringList{QString()};
   segmentIndex_ = 0;
   expressionText_.clear();
+  resultEntry_.reset();
   if (!resultText_.isEmpty()) ++resultChanges_;
   resultText_.clear();
   // The answer and the memory of a closed power survive C by design.

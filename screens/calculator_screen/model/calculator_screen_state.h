@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calculator_screen/model/button_keys.h"
 #include "calculator_screen/model/calculator_input_formatter.h"
@@ -157,8 +158,35 @@ class CalculatorScreenState {
   EntryMode entryMode() const { return modes_.mode(); }
 
   // The expressions evaluated so far ("=" on a changed expression, whatever
-  // its outcome), and the walk through them.
+  // its outcome), and the walk through them. Each entry gets the result of
+  // its evaluation when it is set (applyResult), wherever the entry then is.
   const ExpressionHistory& history() const { return history_; }
+
+  // The history from a list of it (the history window) and from the kept
+  // file. `hooks` hear every change of the entries; the disposer receives
+  // the entries dropped past the history's bounds (see ExpressionHistory).
+  void setHistoryHooks(HistoryHooks* hooks) { history_.setHooks(hooks); }
+  void setHistoryDisposer(ExpressionHistory::Disposer disposer) {
+    history_.setDisposer(std::move(disposer));
+  }
+  // The entry at `index` comes back on the display exactly as Up or Down
+  // brings it back (takeRecall tells it; Down later gives the draft back).
+  void recallEntry(qsizetype index);
+  // Removing entries, and putting removed ones back (an undo); a removed
+  // entry is gone for Up and Down too.
+  std::optional<HistoryEntry> removeHistoryEntry(qsizetype index) {
+    return history_.remove(index);
+  }
+  std::vector<HistoryEntry> clearHistory() { return history_.clear(); }
+  void restoreHistory(std::vector<HistoryEntry> entries) {
+    history_.restore(std::move(entries));
+  }
+  // Entries of an earlier run, oldest first, in front of this run's.
+  void loadHistory(std::vector<HistoryEntry> entries) {
+    history_.prepend(std::move(entries));
+  }
+  // What the display shows now, as "=" would keep it (no id, no result).
+  HistoryEntry currentEntry() const;
 
  private:
   // Whether typing `characters` (pastedCharacters) from the state now would
@@ -234,6 +262,9 @@ class CalculatorScreenState {
   LengthCap lengthCap_ = LengthCap::Kept;
 
   ExpressionHistory history_;  // what "=" evaluated, for Up and Down
+  // The entry the next applyResult belongs to: the last "=" that asked for
+  // an evaluation. Emptied by C, which cancels an evaluation under way.
+  std::optional<qint64> resultEntry_;
   std::optional<ExpressionHistory::Step> recallNews_;  // see takeRecall()
 
   // While a paste runs, its display updates leave the segment line to the

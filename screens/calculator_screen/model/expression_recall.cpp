@@ -10,16 +10,26 @@
 #include <utility>
 
 HistoryEntry CalculatorScreenState::shownEntry(const QString& text) const {
-  HistoryEntry entry{KeptSegments(segments_, text),
-                     segmentIndex_,
-                     displayText_,
-                     modes_,
-                     lastSymbol_,
-                     text.size()};
+  HistoryEntry entry;
+  entry.segments = KeptSegments(segments_, text);
+  entry.segmentIndex = segmentIndex_;
+  entry.display = displayText_;
+  entry.modes = modes_;
+  entry.lastSymbol = lastSymbol_;
+  entry.length = text.size();
   // A display that shows the evaluation text as it is needs no string of
   // its own.
   if (entry.display == text) entry.display = entry.segments.text();
   return entry;
+}
+
+HistoryEntry CalculatorScreenState::currentEntry() const {
+  return shownEntry(segments_.join(QString()));
+}
+
+void CalculatorScreenState::recallEntry(qsizetype index) {
+  if (index < 0 || index >= history_.size()) return;
+  recall(history_.recallAt(index, currentEntry()));
 }
 
 void CalculatorScreenState::recallOlder() {

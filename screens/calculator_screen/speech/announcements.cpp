@@ -136,4 +136,91 @@ QString zoom(int percent) {
       .arg(percent);
 }
 
+namespace {
+
+// The first characters of a long number, one digit at a time so that the
+// synthesizer reads digits, not one large number: "1 4 2 8 5". A point
+// stays between its digits ("0.0 0 1"), and a minus sign before the first.
+QString toldDigits(const QString& beginning) {
+  QString told;
+  qsizetype digits = 0;
+  for (qsizetype i = 0; i < beginning.size() && digits < kToldDigits; ++i) {
+    const QChar c = beginning[i];
+    if (c == u'.') {
+      if (digits == kToldDigits - 1 || i + 1 >= beginning.size()) break;
+      told += c;
+      continue;
+    }
+    if (!told.isEmpty() && !told.endsWith(u'.') && !told.endsWith(u'-'))
+      told += u' ';
+    told += c;
+    if (c.isDigit()) ++digits;
+  }
+  return told;
+}
+
+}  // namespace
+
+namespace {
+
+// A history row without its place.
+QString historyRowWords(const QString& drawn, EntryMode mode,
+                        const std::optional<EntryResult>& result) {
+  const QString expression = spokenExpression(drawn, mode);
+  if (!result)
+    //: A row of the history window: an expression (%1, in words) that was
+    //: never evaluated, as the earlier "=" of a paste.
+    return QCoreApplication::translate("Announcement", "%1, not evaluated")
+        .arg(expression);
+  if (result->whole && result->text.size() <= kLongResult)
+    //: A row of the history window: an expression (%1, in words) and its
+    //: result (%2: "42", "Math Error"), exactly as shown.
+    return QCoreApplication::translate("Announcement", "%1, equals %2")
+        .arg(expression, result->text);
+  if (result->digits)
+    //: A row of the history window with a long result: the expression (%1,
+    //: in words), the result's size (%2: "973,351 digits") and its first
+    //: digits one by one (%3: "1 4 2 8 5").
+    return QCoreApplication::translate("Announcement",
+                                       "%1, equals a number of %2 beginning %3")
+        .arg(expression, digitCount(*result->digits), toldDigits(result->text));
+  return QCoreApplication::translate("Announcement", "%1, equals %2")
+      .arg(expression, result->text.left(kBeginningLength));
+}
+
+}  // namespace
+
+QString historyRow(const QString& drawn, EntryMode mode,
+                   const std::optional<EntryResult>& result, qsizetype place,
+                   qsizetype count) {
+  //: A row of the history window (%1, in words) and its place in the list:
+  //: %2 of %3 rows, 1 being the oldest.
+  return QCoreApplication::translate("Announcement", "%1, %2 of %3")
+      .arg(historyRowWords(drawn, mode, result))
+      .arg(place)
+      .arg(count);
+}
+
+QString notEvaluated() {
+  //: The history window's result column for an expression that was never
+  //: evaluated (an earlier "=" of a paste, or a cancelled evaluation).
+  return QCoreApplication::translate("Announcement", "not evaluated");
+}
+
+QString historyEntryRemoved() {
+  //: Told after Delete removed an expression from the history window.
+  return QCoreApplication::translate("Announcement",
+                                     "Removed from the history");
+}
+
+QString historyCleared() {
+  //: Told after Clear History removed every expression.
+  return QCoreApplication::translate("Announcement", "History cleared");
+}
+
+QString historyRestored() {
+  //: Told after Ctrl+Z brought back what was removed from the history.
+  return QCoreApplication::translate("Announcement", "Brought back");
+}
+
 }  // namespace announcements

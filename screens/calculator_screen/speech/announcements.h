@@ -64,4 +64,25 @@ QString digitCount(const ResultDigits& digits);
 // normal size: "Zoom 150 percent".
 QString zoom(int percent);
 
+// A row of the history window in words: the expression (a long one by its
+// length and beginning), then its result: "7 times 6, equals 42". A result
+// longer than kLongResult, or kept only by its beginning, is told by its
+// size and first digits: "200000 factorial, equals a number of 973,351
+// digits beginning 1 4 2 8 5". An entry no evaluation reached: "7 times 6,
+// not evaluated". `drawn` and `mode` are the entry's display and mode.
+// The row's place among all (1 the oldest) follows: "…, 3 of 12".
+QString historyRow(const QString& drawn, EntryMode mode,
+                   const std::optional<EntryResult>& result, qsizetype place,
+                   qsizetype count);
+// How many first digits historyRow tells of a long result.
+inline constexpr qsizetype kToldDigits = 5;
+
+// Shown and told for an entry without a result.
+QString notEvaluated();
+
+// Told in the history window after Delete, Clear History and Ctrl+Z.
+QString historyEntryRemoved();
+QString historyCleared();
+QString historyRestored();
+
 }  // namespace announcements

@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <QThreadPool>
+
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -28,6 +30,7 @@
 #include "calculator_screen/widgets/display_field.h"
 #include "calculator_screen/widgets/display_panel.h"
 #include "calculator_screen/widgets/help_dialog.h"
+#include "calculator_screen/widgets/history_menu_item.h"
 #include "calculator_screen/widgets/keyboard_tour.h"
 #include "calculator_screen/widgets/progress_line.h"
 #include "calculator_screen/widgets/result_view.h"
@@ -99,6 +102,14 @@ CalculatorScreen::CalculatorScreen(std::ostream& log,
   connect(this, &CalculatorScreen::refusedInput, this,
           [] { QApplication::beep(); });
   followLocale();
+  // An expression the history drops may hold millions of characters:
+  // freeing it is a worker's job, never the window's thread's.
+  state_.setHistoryDisposer([](std::vector<HistoryEntry> dropped) {
+    // The worker's task holds the one reference.
+    auto held = std::make_shared<std::vector<HistoryEntry>>(std::move(dropped));
+    QThreadPool::globalInstance()->start(
+        [held = std::move(held)]() mutable { held.reset(); });
+  });
 
   content_ = buildContent();
   evaluation_ = new ScreenEvaluation(
@@ -192,6 +203,11 @@ QWidget* CalculatorScreen::buildContent() {
   };
   display_->setOpenShortcuts(openShortcuts);
   result_->setOpenShortcuts(openShortcuts);
+  const auto requestHistory = [this] {
+    emit windowAction(WindowAction::History);
+  };
+  display_->setHistoryOpener(requestHistory);
+  result_->setHistoryOpener(requestHistory);
 
   auto* panel = new DisplayPanel(info, display_, result_, content);
   announcer_ = new Announcer(panel);
@@ -420,6 +436,32 @@ void CalculatorScreen::focusDisplay() {
   // A keyboard user on a button or the result line stays there.
   if (tour_ != nullptr && tour_->holdsFocus()) return;
   display_->setFocus(Qt::OtherFocusReason);
+}
+
+void CalculatorScreen::recallHistoryEntry(qint64 id) {
+  gate_.pass(Command::None, [this, id] {
+    run([&] {
+      if (const auto index = state_.history().indexOf(id))
+        state_.recallEntry(*index);
+    });
+  });
+}
+
+std::optional<HistoryEntry> CalculatorScreen::removeHistoryEntry(
+    qsizetype index) {
+  return state_.removeHistoryEntry(index);
+}
+
+std::vector<HistoryEntry> CalculatorScreen::clearHistory() {
+  return state_.clearHistory();
+}
+
+void CalculatorScreen::restoreHistory(std::vector<HistoryEntry> entries) {
+  state_.restoreHistory(std::move(entries));
+}
+
+void CalculatorScreen::loadHistory(std::vector<HistoryEntry> entries) {
+  state_.loadHistory(std::move(entries));
 }
 
 void CalculatorScreen::openHelp() {

@@ -64,6 +64,16 @@ class CalculatorScreen : public QWidget, private DisplayHooks {
   int zoomPercent() const { return zoom_; }
   void setZoom(int percent);
 
+  // The history window's door to the history: the entries are the model's
+  // (state().history()); a recall is an input like any other and waits in
+  // the gate, the other changes act at once.
+  void recallHistoryEntry(qint64 id);
+  std::optional<HistoryEntry> removeHistoryEntry(qsizetype index);
+  std::vector<HistoryEntry> clearHistory();
+  void restoreHistory(std::vector<HistoryEntry> entries);
+  void loadHistory(std::vector<HistoryEntry> entries);
+  void setHistoryHooks(HistoryHooks* hooks) { state_.setHistoryHooks(hooks); }
+
  public slots:
   void zoomIn();
   void zoomOut();

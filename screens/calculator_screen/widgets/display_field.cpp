@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "calculator_screen/widgets/grouping_action.h"
+#include "calculator_screen/widgets/history_menu_item.h"
 #include "calculator_screen/widgets/screen_style.h"
 #include "calculator_screen/widgets/shortcuts_item.h"
 #include "reusable_widgets/colours.h"
@@ -272,6 +273,7 @@ QMenu* DisplayField::createContextMenu() {
   addSelectAllAction(*menu);
   connect(addGroupingAction(*menu, digitGrouping()), &QAction::toggled, this,
           &DisplayField::groupingRequested);
+  addHistoryItem(*menu, historyOpener_);
   addShortcutsItem(*menu, openShortcuts_);
   return menu;
 }

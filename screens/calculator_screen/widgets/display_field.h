@@ -75,6 +75,11 @@ class DisplayField : public QWidget, public SelectableText {
   void setDigitGrouping(bool on);
   bool digitGrouping() const { return ruler_.grouping(); }
 
+  // "History" at the end of the context menu runs `open`.
+  void setHistoryOpener(std::function<void()> open) {
+    historyOpener_ = std::move(open);
+  }
+
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
@@ -104,6 +109,7 @@ class DisplayField : public QWidget, public SelectableText {
 
   TextRuler ruler_;
   Input input_;
+  std::function<void()> historyOpener_;
   qreal scroll_ = 0;
   std::function<void()> openShortcuts_;
 };

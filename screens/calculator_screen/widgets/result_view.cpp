@@ -17,6 +17,7 @@
 #include "calculator_screen/model/result_digits.h"
 #include "calculator_screen/speech/announcements.h"
 #include "calculator_screen/widgets/grouping_action.h"
+#include "calculator_screen/widgets/history_menu_item.h"
 #include "calculator_screen/widgets/screen_style.h"
 #include "calculator_screen/widgets/shortcuts_item.h"
 #include "reusable_widgets/colours.h"
@@ -79,6 +80,7 @@ QMenu* ResultView::createContextMenu() {
   addSelectAllAction(*menu);
   connect(addGroupingAction(*menu, digitGrouping()), &QAction::toggled, this,
           &ResultView::groupingRequested);
+  addHistoryItem(*menu, historyOpener_);
   addShortcutsItem(*menu, openShortcuts_);
   return menu;
 }

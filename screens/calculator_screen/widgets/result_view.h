@@ -55,6 +55,11 @@ class ResultView : public QAbstractScrollArea, public SelectableText {
   // For a result that does not fit its line, its number of digits in words
   // ("973,351 digits", "12 digits, 15 decimal places"); otherwise empty.
   QString digitCountText() const;
+
+  // "History" at the end of the context menu runs `open`.
+  void setHistoryOpener(std::function<void()> open) {
+    historyOpener_ = std::move(open);
+  }
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
@@ -124,6 +129,7 @@ class ResultView : public QAbstractScrollArea, public SelectableText {
   DigitGaps gaps_;    // the numbers of text_, found also while grouping is off
   QRawFont rawFont_;  // the font's glyphs, for drawing grouped lines
   QFont rawFontOf_;
+  std::function<void()> historyOpener_;
   std::vector<qsizetype> lineStarts_{0};
   int fullWidthLines_ = 1;
   std::function<void()> openShortcuts_;
