@@ -565,6 +565,52 @@
     </message>
 </context>
 <context>
+    <name>HistoryMenu</name>
+    <message>
+        <source>&amp;History</source>
+        <extracomment>The display&apos;s and the result line&apos;s menu item that opens the history window.</extracomment>
+        <translation>&amp;História</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>History</source>
+        <extracomment>The history window&apos;s title.</extracomment>
+        <translation>História</translation>
+    </message>
+    <message>
+        <source>Calculations</source>
+        <extracomment>The list of the history window: the evaluated expressions.</extracomment>
+        <translation>Výpočty</translation>
+    </message>
+    <message>
+        <source>&amp;Keep history after closing</source>
+        <extracomment>Check box of the history window.</extracomment>
+        <translation>&amp;Uchovať históriu po zatvorení</translation>
+    </message>
+    <message>
+        <source>C&amp;lear History</source>
+        <extracomment>Button of the history window: removes every expression (Ctrl+Z brings them back).</extracomment>
+        <translation>V&amp;ymazať históriu</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <extracomment>Context menu of a history row: copies the whole result.</extracomment>
+        <translation>&amp;Kopírovať</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Expression</source>
+        <extracomment>Context menu of a history row: copies the expression as keys to type or paste.</extracomment>
+        <translation>Kopírovať &amp;výraz</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <extracomment>Context menu of a history row: removes the row.</extracomment>
+        <translation>&amp;Odstrániť</translation>
+    </message>
+</context>
+<context>
     <name>MyApp</name>
     <message>
         <source>Quorvel Calculator</source>
@@ -842,52 +888,6 @@ výstup. Na vyhodnocovanie výrazov z príkazového riadka slúži calc-eval.
 
 Úplná dokumentácia: man calculator
 </translation>
-    </message>
-</context>
-<context>
-    <name>HistoryMenu</name>
-    <message>
-        <source>&amp;History</source>
-        <extracomment>The display&apos;s and the result line&apos;s menu item that opens the history window.</extracomment>
-        <translation>&amp;História</translation>
-    </message>
-</context>
-<context>
-    <name>HistoryWindow</name>
-    <message>
-        <source>History</source>
-        <extracomment>The history window&apos;s title.</extracomment>
-        <translation>História</translation>
-    </message>
-    <message>
-        <source>Calculations</source>
-        <extracomment>The list of the history window: the evaluated expressions.</extracomment>
-        <translation>Výpočty</translation>
-    </message>
-    <message>
-        <source>&amp;Keep history after closing</source>
-        <extracomment>Check box of the history window.</extracomment>
-        <translation>&amp;Uchovať históriu po zatvorení</translation>
-    </message>
-    <message>
-        <source>C&amp;lear History</source>
-        <extracomment>Button of the history window: removes every expression (Ctrl+Z brings them back).</extracomment>
-        <translation>V&amp;ymazať históriu</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <extracomment>Context menu of a history row: copies the whole result.</extracomment>
-        <translation>&amp;Kopírovať</translation>
-    </message>
-    <message>
-        <source>Copy &amp;Expression</source>
-        <extracomment>Context menu of a history row: copies the expression as keys to type or paste.</extracomment>
-        <translation>Kopírovať &amp;výraz</translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <extracomment>Context menu of a history row: removes the row.</extracomment>
-        <translation>&amp;Odstrániť</translation>
     </message>
 </context>
 </TS>
