@@ -122,14 +122,19 @@ void HistoryWindowTest::ctrlHAndTheMenusOpenItAndItKeepsItsPlace() {
   historyKey(calc, Qt::Key_H, Qt::ControlModifier);
   QVERIFY(!window.isVisible());
 
-  // The display's menu and the result line's menu have "History" last.
+  // The display's menu and the result line's menu have "History" after a
+  // separator, just before the keyboard shortcuts.
   for (SelectableText* owner : std::initializer_list<SelectableText*>{
            &calc.display(), &calc.result()}) {
     std::unique_ptr<QMenu> menu(owner->createContextMenu());
-    QAction* item = menu->actions().back();
+    const QList<QAction*> items = menu->actions();
+    const qsizetype at = items.size() - 3;
+    QAction* item = items.at(at);
     QCOMPARE(item->objectName(), QStringLiteral("history"));
     QCOMPARE(item->text().remove(u'&'), QStringLiteral("History"));
-    QVERIFY(menu->actions().at(menu->actions().size() - 2)->isSeparator());
+    QVERIFY(items.at(at - 1)->isSeparator());
+    QCOMPARE(items.back()->text().remove(u'&'),
+             QStringLiteral("Keyboard Shortcuts"));
     item->trigger();
     QVERIFY(window.isVisible());
     QCOMPARE(window.size(), QSize(500, 610));
