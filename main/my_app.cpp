@@ -13,6 +13,7 @@
 #include "calculator_screen/evaluation/cancellable_evaluation.h"
 #include "calculator_screen/widgets/calculator_screen.h"
 #include "history_window/history_window.h"
+#include "main/history_keeping.h"
 #include "shortcuts_window/shortcuts_window.h"
 
 namespace {
@@ -60,6 +61,10 @@ MyApp::MyApp(std::ostream& log, EvaluationRunner::Evaluate evaluate,
   // for this run.
   connect(screen_, &CalculatorScreen::zoomChanged, this,
           [this](int percent) { viewSettings_.setZoomPercent(percent); });
+  screen_->setDigitGrouping(viewSettings_.digitGrouping());
+  connect(screen_, &CalculatorScreen::digitGroupingChanged, this,
+          [this](bool on) { viewSettings_.setDigitGrouping(on); });
+  keeping_ = new HistoryKeeping(*screen_, HistoryStore::defaultFolder(), this);
   connect(screen_, &CalculatorScreen::windowAction, this,
           [this](WindowAction action) {
             if (action == WindowAction::Shortcuts) openShortcuts();
@@ -73,13 +78,25 @@ void MyApp::openShortcuts() {
 }
 
 MyApp::~MyApp() {
-  // The history window reads the screen's history: it goes first.
+  // The history window and the keeping read the screen's history: they go
+  // first.
   delete history_;
+  delete keeping_;
 }
 
 HistoryWindow& MyApp::historyWindow() {
-  if (history_ == nullptr)
+  if (history_ == nullptr) {
     history_ = new HistoryWindow(*screen_, evaluate_, this);
+    history_->setKeepingAvailable(true);
+    history_->setKeeping(keeping_->keeping());
+    history_->showNotice(keeping_->notice());
+    connect(history_, &HistoryWindow::keepingToggled, keeping_,
+            &HistoryKeeping::setKeeping);
+    connect(keeping_, &HistoryKeeping::keepingChanged, history_,
+            &HistoryWindow::setKeeping);
+    connect(keeping_, &HistoryKeeping::noticeChanged, history_,
+            &HistoryWindow::showNotice);
+  }
   return *history_;
 }
 

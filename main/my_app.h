@@ -14,6 +14,7 @@
 class CalculatorScreen;
 class ShortcutsWindow;
 class HistoryWindow;
+class HistoryKeeping;
 
 // The window's size: 600 by 800 at start, no smaller than 600 by 600, no
 // maximum. Asked for before the window is shown.
@@ -22,7 +23,9 @@ void requestWindowSize(QWidget& window);
 // The application's root: the one window, whose only screen is the
 // calculator. It owns the view settings (ViewSettings::standardFilePath()),
 // shows the screen at the kept zoom and keeps what the user changes, and it
-// opens the keyboard shortcuts window when the screen asks for it.
+// opens the keyboard shortcuts window and the history window when the
+// screen asks for them. It keeps the history in its file while the user
+// wants it kept (HistoryKeeping).
 class MyApp : public QWidget {
   Q_OBJECT
 
@@ -50,4 +53,5 @@ class MyApp : public QWidget {
   ShortcutsWindow* shortcuts_ = nullptr;
   EvaluationRunner::Evaluate evaluate_;  // also the history window's
   HistoryWindow* history_ = nullptr;
+  HistoryKeeping* keeping_ = nullptr;  // the kept history, a child
 };

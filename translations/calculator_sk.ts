@@ -160,6 +160,16 @@
         <extracomment>A row of the history window (%1, in words) and its place in the list: %2 of %3 rows, 1 being the oldest.</extracomment>
         <translation>%1, %2 z %3</translation>
     </message>
+    <message>
+        <source>The history could not be read completely</source>
+        <extracomment>Shown in the history window and told once: the kept history&apos;s file was damaged; what could be read is kept, the file moved aside.</extracomment>
+        <translation>Históriu sa nepodarilo prečítať celú</translation>
+    </message>
+    <message>
+        <source>The history is not being kept</source>
+        <extracomment>Shown in the history window and told once: the kept history cannot be written (a full disk or a read-only folder); calculating goes on.</extracomment>
+        <translation>História sa neuchováva</translation>
+    </message>
 </context>
 <context>
     <name>ButtonTable</name>

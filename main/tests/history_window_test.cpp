@@ -359,8 +359,12 @@ void HistoryWindowTest::keepingAndNotice() {
   HistoryWindow& window = openHistory(calc);
   auto* keep = window.findChild<QCheckBox*>(QStringLiteral("keep history"));
   QVERIFY(keep != nullptr);
-  QVERIFY(!keep->isVisible());
+  // The calculator offers keeping, off by default.
+  QVERIFY(keep->isVisible());
+  QVERIFY(!keep->isChecked());
   QSignalSpy toggled(&window, &HistoryWindow::keepingToggled);
+  window.setKeepingAvailable(false);
+  QVERIFY(!keep->isVisible());
   window.setKeepingAvailable(true);
   QVERIFY(keep->isVisible());
   window.setKeeping(true);

@@ -35,17 +35,18 @@ bool isSpokenAsWords(const QString& text) {
   return true;
 }
 
-TestWindow::ConfigHome::ConfigHome()
-    : wasSet(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")),
-      before(qgetenv("XDG_CONFIG_HOME")) {
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.path()));
+TestWindow::XdgHome::XdgHome(const char* name)
+    : variable(name),
+      wasSet(qEnvironmentVariableIsSet(name)),
+      before(qgetenv(name)) {
+  qputenv(variable, QFile::encodeName(folder.path()));
 }
 
-TestWindow::ConfigHome::~ConfigHome() {
+TestWindow::XdgHome::~XdgHome() {
   if (wasSet)
-    qputenv("XDG_CONFIG_HOME", before);
+    qputenv(variable, before);
   else
-    qunsetenv("XDG_CONFIG_HOME");
+    qunsetenv(variable);
 }
 
 TestWindow::TestWindow(EvaluationRunner::Evaluate evaluate,

@@ -37,9 +37,9 @@ bool isSpokenAsWords(const QString& text);
 // clicks at a widget's position, key presses to the window), with the
 // segment lines collected instead of printed.
 //
-// The window keeps its view settings in a folder of its own, empty at
-// start: XDG_CONFIG_HOME points at it while the window lives, so that no
-// test reads or writes the user's settings.
+// The window keeps its view settings and its history in folders of its
+// own, empty at start: XDG_CONFIG_HOME and XDG_STATE_HOME point at them
+// while the window lives, so that no test reads or writes the user's.
 //
 // The window speaks the language that `locale` chooses, as the program's
 // main chooses it from the session's (LocaleTranslations, installed for the
@@ -85,18 +85,21 @@ class TestWindow {
  private:
   void show();
 
-  // XDG_CONFIG_HOME for the window, and as it was before.
-  struct ConfigHome {
-    ConfigHome();
-    ~ConfigHome();
-    ConfigHome(const ConfigHome&) = delete;
-    ConfigHome& operator=(const ConfigHome&) = delete;
+  // An XDG folder variable pointed at a folder of the window's own, and
+  // set back as it was before.
+  struct XdgHome {
+    explicit XdgHome(const char* variable);
+    ~XdgHome();
+    XdgHome(const XdgHome&) = delete;
+    XdgHome& operator=(const XdgHome&) = delete;
+    const char* variable;
     QTemporaryDir folder;
     bool wasSet;
     QByteArray before;
   };
 
-  ConfigHome configHome_;
+  XdgHome configHome_{"XDG_CONFIG_HOME"};
+  XdgHome stateHome_{"XDG_STATE_HOME"};
   std::ostringstream log_;
   LocaleTranslations translations_;
   std::unique_ptr<MyApp> window_;

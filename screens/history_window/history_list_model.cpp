@@ -19,10 +19,10 @@ QString shown(const QString& text) {
 
 HistoryListModel::HistoryListModel(CalculatorScreen& screen, QObject* parent)
     : QAbstractListModel(parent), screen_(screen) {
-  screen_.setHistoryHooks(this);
+  screen_.addHistoryHooks(this);
 }
 
-HistoryListModel::~HistoryListModel() { screen_.setHistoryHooks(nullptr); }
+HistoryListModel::~HistoryListModel() { screen_.removeHistoryHooks(this); }
 
 const ExpressionHistory& HistoryListModel::history() const {
   return screen_.state().history();

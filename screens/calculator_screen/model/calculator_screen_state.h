@@ -165,7 +165,8 @@ class CalculatorScreenState {
   // The history from a list of it (the history window) and from the kept
   // file. `hooks` hear every change of the entries; the disposer receives
   // the entries dropped past the history's bounds (see ExpressionHistory).
-  void setHistoryHooks(HistoryHooks* hooks) { history_.setHooks(hooks); }
+  void addHistoryHooks(HistoryHooks* hooks) { history_.addHooks(hooks); }
+  void removeHistoryHooks(HistoryHooks* hooks) { history_.removeHooks(hooks); }
   void setHistoryDisposer(ExpressionHistory::Disposer disposer) {
     history_.setDisposer(std::move(disposer));
   }

@@ -36,10 +36,10 @@ qint64 ExpressionHistory::add(HistoryEntry entry) {
     return entries_.back().id;
   entry.id = nextId_++;
   const qint64 id = entry.id;
-  if (hooks_ != nullptr) hooks_->aboutToInsert(size(), 1);
+  for (HistoryHooks* hooks : hooks_) hooks->aboutToInsert(size(), 1);
   characters_ += entry.length;
   entries_.push_back(std::move(entry));
-  if (hooks_ != nullptr) hooks_->inserted();
+  for (HistoryHooks* hooks : hooks_) hooks->inserted();
   keepWithinBounds();
   return id;
 }
@@ -48,7 +48,7 @@ bool ExpressionHistory::setResult(qint64 id, const QString& result) {
   const std::optional<qsizetype> index = indexOf(id);
   if (!index) return false;
   entries_[static_cast<std::size_t>(*index)].result = EntryResult::of(result);
-  if (hooks_ != nullptr) hooks_->resultSet(*index);
+  for (HistoryHooks* hooks : hooks_) hooks->resultSet(*index);
   return true;
 }
 
@@ -57,7 +57,7 @@ void ExpressionHistory::prepend(std::vector<HistoryEntry> loaded) {
   const auto count = static_cast<qsizetype>(loaded.size());
   qint64 id = firstLoadedId_ - count;
   firstLoadedId_ = id;
-  if (hooks_ != nullptr) hooks_->aboutToInsert(0, count);
+  for (HistoryHooks* hooks : hooks_) hooks->aboutToInsert(0, count);
   for (HistoryEntry& entry : loaded) {
     entry.id = id++;
     characters_ += entry.length;
@@ -65,13 +65,13 @@ void ExpressionHistory::prepend(std::vector<HistoryEntry> loaded) {
   entries_.insert(entries_.begin(), std::make_move_iterator(loaded.begin()),
                   std::make_move_iterator(loaded.end()));
   if (walk_) *walk_ += count;
-  if (hooks_ != nullptr) hooks_->inserted();
+  for (HistoryHooks* hooks : hooks_) hooks->inserted();
   keepWithinBounds();
 }
 
 std::optional<HistoryEntry> ExpressionHistory::remove(qsizetype index) {
   if (index < 0 || index >= size()) return std::nullopt;
-  if (hooks_ != nullptr) hooks_->aboutToRemove(index, 1);
+  for (HistoryHooks* hooks : hooks_) hooks->aboutToRemove(index, 1);
   const auto at = entries_.begin() + index;
   HistoryEntry removed = std::move(*at);
   entries_.erase(at);
@@ -82,12 +82,12 @@ std::optional<HistoryEntry> ExpressionHistory::remove(qsizetype index) {
     --*walk_;
   else if (walk_ && *walk_ == index)
     walkGap_ = true;
-  if (hooks_ != nullptr) hooks_->removed();
+  for (HistoryHooks* hooks : hooks_) hooks->removed();
   return removed;
 }
 
 std::vector<HistoryEntry> ExpressionHistory::clear() {
-  if (hooks_ != nullptr) hooks_->aboutToReset();
+  for (HistoryHooks* hooks : hooks_) hooks->aboutToReset();
   std::vector<HistoryEntry> removed(std::make_move_iterator(entries_.begin()),
                                     std::make_move_iterator(entries_.end()));
   entries_.clear();
@@ -96,14 +96,14 @@ std::vector<HistoryEntry> ExpressionHistory::clear() {
     walk_ = 0;
     walkGap_ = true;
   }
-  if (hooks_ != nullptr) hooks_->reset();
+  for (HistoryHooks* hooks : hooks_) hooks->reset();
   return removed;
 }
 
 void ExpressionHistory::restore(std::vector<HistoryEntry> entries) {
   if (entries.empty()) return;
   endWalk();
-  if (hooks_ != nullptr) hooks_->aboutToReset();
+  for (HistoryHooks* hooks : hooks_) hooks->aboutToReset();
   for (HistoryEntry& entry : entries) {
     const auto place = std::lower_bound(
         entries_.begin(), entries_.end(), entry.id,
@@ -113,7 +113,7 @@ void ExpressionHistory::restore(std::vector<HistoryEntry> entries) {
     entries_.insert(place, std::move(entry));
   }
   dropOldest(overBounds());
-  if (hooks_ != nullptr) hooks_->reset();
+  for (HistoryHooks* hooks : hooks_) hooks->reset();
 }
 
 std::optional<qsizetype> ExpressionHistory::indexOf(qint64 id) const {
@@ -139,9 +139,9 @@ qsizetype ExpressionHistory::overBounds() const {
 void ExpressionHistory::keepWithinBounds() {
   const qsizetype count = overBounds();
   if (count == 0) return;
-  if (hooks_ != nullptr) hooks_->aboutToRemove(0, count);
+  for (HistoryHooks* hooks : hooks_) hooks->aboutToRemove(0, count);
   dropOldest(count);
-  if (hooks_ != nullptr) hooks_->removed();
+  for (HistoryHooks* hooks : hooks_) hooks->removed();
 }
 
 void ExpressionHistory::dropOldest(qsizetype count) {

@@ -120,7 +120,9 @@ class ExpressionHistory {
   ExpressionHistory(const ExpressionHistory&) = delete;
   ExpressionHistory& operator=(const ExpressionHistory&) = delete;
 
-  void setHooks(HistoryHooks* hooks) { hooks_ = hooks; }
+  // Each listener hears every change until it is taken off again.
+  void addHooks(HistoryHooks* hooks) { hooks_.push_back(hooks); }
+  void removeHooks(HistoryHooks* hooks) { std::erase(hooks_, hooks); }
   void setDisposer(Disposer disposer) { disposer_ = std::move(disposer); }
 
   // Keeps an evaluated expression as the newest entry, unless it is the
@@ -183,7 +185,7 @@ class ExpressionHistory {
   qint64 nextId_ = 1;         // the id of the next entry added
   qint64 firstLoadedId_ = 0;  // below the ids given to loaded entries
 
-  HistoryHooks* hooks_ = nullptr;
+  std::vector<HistoryHooks*> hooks_;
   Disposer disposer_;
 
   // While walking: the entry shown, and where the walk stands. `walk_` is

@@ -223,4 +223,18 @@ QString historyRestored() {
   return QCoreApplication::translate("Announcement", "Brought back");
 }
 
+QString historyNotReadCompletely() {
+  //: Shown in the history window and told once: the kept history's file
+  //: was damaged; what could be read is kept, the file moved aside.
+  return QCoreApplication::translate(
+      "Announcement", "The history could not be read completely");
+}
+
+QString historyNotKept() {
+  //: Shown in the history window and told once: the kept history cannot be
+  //: written (a full disk or a read-only folder); calculating goes on.
+  return QCoreApplication::translate("Announcement",
+                                     "The history is not being kept");
+}
+
 }  // namespace announcements

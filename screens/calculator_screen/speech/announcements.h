@@ -85,4 +85,10 @@ QString historyEntryRemoved();
 QString historyCleared();
 QString historyRestored();
 
+// The kept history's file held something that could not be read; every
+// entry that could be read is kept.
+QString historyNotReadCompletely();
+// The kept history's file cannot be written (a full disk, no permission).
+QString historyNotKept();
+
 }  // namespace announcements

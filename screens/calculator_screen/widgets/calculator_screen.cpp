@@ -464,6 +464,10 @@ void CalculatorScreen::loadHistory(std::vector<HistoryEntry> entries) {
   state_.loadHistory(std::move(entries));
 }
 
+void CalculatorScreen::announce(const QString& text) {
+  announcer_->announce(text);
+}
+
 void CalculatorScreen::openHelp() {
   gate_.pass(Command::Help, [this] { showHelp(); });
 }

@@ -50,6 +50,8 @@ class CalculatorScreen : public QWidget, private DisplayHooks {
   const CalculatorScreenState& state() const { return state_; }
 
   void openHelp();
+  // Tells a screen reader `text` through the screen's notification.
+  void announce(const QString& text);
 
   // Digit grouping drawn as space in the display and the result line; off
   // at first. The context menus' "Group Digits" item changes it too.
@@ -72,7 +74,10 @@ class CalculatorScreen : public QWidget, private DisplayHooks {
   std::vector<HistoryEntry> clearHistory();
   void restoreHistory(std::vector<HistoryEntry> entries);
   void loadHistory(std::vector<HistoryEntry> entries);
-  void setHistoryHooks(HistoryHooks* hooks) { state_.setHistoryHooks(hooks); }
+  void addHistoryHooks(HistoryHooks* hooks) { state_.addHistoryHooks(hooks); }
+  void removeHistoryHooks(HistoryHooks* hooks) {
+    state_.removeHistoryHooks(hooks);
+  }
 
  public slots:
   void zoomIn();

@@ -172,7 +172,7 @@ struct RecordingList : HistoryHooks {
 TEST(HistoryList, AListHearsEveryChange) {
   RecordingList list;
   Harness h;
-  h.state.setHistoryHooks(&list);
+  h.state.addHistoryHooks(&list);
   h.run("7 * 6 =");
   EXPECT_EQ(list.heard,
             (std::vector<std::string>{"insert 0+1", "inserted", "result 0"}));
@@ -186,11 +186,27 @@ TEST(HistoryList, AListHearsEveryChange) {
                             "was reset", "insert 0+1", "inserted"}));
 }
 
+TEST(HistoryList, EveryListenerHearsUntilTakenOff) {
+  RecordingList window;
+  RecordingList keeper;
+  Harness h;
+  h.state.addHistoryHooks(&window);
+  h.state.addHistoryHooks(&keeper);
+  h.run("7 * 6 =");
+  h.state.removeHistoryHooks(&window);
+  h.run("C 1 + 1 =");
+  EXPECT_EQ(window.heard,
+            (std::vector<std::string>{"insert 0+1", "inserted", "result 0"}));
+  EXPECT_EQ(keeper.heard,
+            (std::vector<std::string>{"insert 0+1", "inserted", "result 0",
+                                      "insert 1+1", "inserted", "result 1"}));
+}
+
 TEST(HistoryList, DroppedEntriesGoToTheDisposer) {
   RecordingList list;
   std::vector<HistoryEntry> disposed;
   Harness h;
-  h.state.setHistoryHooks(&list);
+  h.state.addHistoryHooks(&list);
   h.state.setHistoryDisposer([&](std::vector<HistoryEntry> dropped) {
     for (HistoryEntry& entry : dropped) disposed.push_back(std::move(entry));
   });
