@@ -352,6 +352,17 @@ void HistoryWindowTest::theMenuCopiesTheKeysOfTheExpression() {
   historyKey(calc, Qt::Key_Menu);
   QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1026"));
   QVERIFY(window.isVisible());
+
+  // The copied expression, pasted into the calculator, evaluates to the
+  // same result.
+  QGuiApplication::clipboard()->setText(QStringLiteral("@3@8@+2^10^"));
+  calc.window().activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&calc.window()));
+  calc.key(Qt::Key_Escape);
+  calc.key(Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(calc.state().displayText(), QStringLiteral("³√(8)+2¹⁰"));
+  calc.key(Qt::Key_Return);
+  QCOMPARE(calc.state().resultText(), QStringLiteral("1026"));
 }
 
 void HistoryWindowTest::keepingAndNotice() {

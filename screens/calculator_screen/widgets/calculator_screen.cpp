@@ -518,4 +518,6 @@ void CalculatorScreen::setZoom(int percent) {
       screen_style::zoomedFont(screen_style::displayFont(), percent));
   result_->setTextFont(
       screen_style::zoomedFont(screen_style::resultFont(), percent));
+  // A larger text may take the result onto more lines.
+  narrator_->describeResult(state_.resultText());
 }
