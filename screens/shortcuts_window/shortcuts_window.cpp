@@ -5,9 +5,12 @@
 #include "shortcuts_window/shortcuts_window.h"
 
 #include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 
 #include "shortcuts_window/shortcut_rows.h"
@@ -18,7 +21,6 @@ ShortcutsWindow::ShortcutsWindow(QWidget* parent)
   setWindowTitle(tr("Keyboard Shortcuts"));
   setAccessibleName(windowTitle());
   setModal(false);
-  resize(560, 600);
 
   list_->setColumnCount(2);
   //: Column headings of the keyboard shortcuts.
@@ -51,6 +53,19 @@ ShortcutsWindow::ShortcutsWindow(QWidget* parent)
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(list_);
+
+  // Wide enough for every line whole, within the screen.
+  list_->resizeColumnToContents(0);
+  list_->resizeColumnToContents(1);
+  const int lines = list_->columnWidth(0) + list_->columnWidth(1) +
+                    list_->indentation() + 2 * list_->frameWidth() +
+                    list_->verticalScrollBar()->sizeHint().width();
+  const QMargins margins = layout->contentsMargins();
+  const int wanted = lines + margins.left() + margins.right();
+  const QScreen* shown = screen();
+  const int room =
+      shown != nullptr ? shown->availableGeometry().width() : wanted;
+  resize(std::min(wanted, room), 600);
 }
 
 void ShortcutsWindow::present() {
