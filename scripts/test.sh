@@ -20,7 +20,8 @@ deb="$(package "$BUILD_DIR")"
 "$ROOT_DIR/packaging/check_deb.sh" "$deb"
 
 # Under the sanitizers: the engine, calc-eval, the entry model, the fuzz
-# targets' replay of their corpora (fuzz/) and what the window's worker
+# targets' replay of their corpora (fuzz/: the engine, the entry model,
+# calc-eval's input, the view settings and the kept history's file) and what the window's worker
 # threads leave behind (worker_memory_test: evaluations on
 # the evaluation runner's threads, then LeakSanitizer); the other widget
 # tests stay with the normal build.
@@ -29,7 +30,8 @@ cmake -S "$ROOT_DIR" -B "$SANITIZE_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUOR
   -DQUORVEL_BUILD_BENCH=OFF >/dev/null
 cmake --build "$SANITIZE_DIR" -j "$JOBS" --target \
   math_lib_operations_tests parser_tests parser_memory_tests calc-eval calculator_screen_state_tests \
-  worker_memory_test engine_fuzz_replay entry_model_fuzz_replay calc_eval_input_fuzz_replay
+  worker_memory_test engine_fuzz_replay entry_model_fuzz_replay calc_eval_input_fuzz_replay \
+  view_settings_fuzz_replay history_file_fuzz_replay
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$SANITIZE_DIR" --output-on-failure -j "$JOBS" -L 'engine|entry_model|fuzz'
 ctest --test-dir "$SANITIZE_DIR" --output-on-failure -R '^widget\.worker_memory_test$'

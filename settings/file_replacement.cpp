@@ -14,28 +14,9 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "file_descriptor/file_descriptor.h"
+
 namespace {
-
-// A file descriptor closed when it goes out of scope, unless close() already
-// did (and said whether that worked).
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-  bool close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
 
 // Makes `folder` and the folders above it that are missing.
 bool makeFolders(const QByteArray& folder) {
@@ -64,7 +45,8 @@ bool writeAll(int fd, QByteArrayView content) {
 
 // The folder's entries on the disk, so that the rename survives a crash.
 bool flushFolder(const QByteArray& folder) {
-  Descriptor fd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  FileDescriptor fd(
+      ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   return fd.get() >= 0 && ::fsync(fd.get()) == 0 && fd.close();
 }
 
@@ -77,7 +59,7 @@ bool replaceFile(const QString& path, QByteArrayView content) {
   if (!makeFolders(folder)) return false;
 
   QByteArray temporary = target + ".XXXXXX";
-  Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));  // mode 0600
+  FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));  // mode 0600
   if (fd.get() < 0) return false;
   const bool written = writeAll(fd.get(), content) && ::fsync(fd.get()) == 0 &&
                        fd.close() &&

@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "file_descriptor/file_descriptor.h"
 #include "history_bounds.h"
 
 namespace {
@@ -29,23 +30,6 @@ QByteArray randomHex() {
   return QByteArray::number(QRandomGenerator::system()->generate64(), 16)
       .rightJustified(16, '0');
 }
-
-// Closes a descriptor when it goes out of scope, unless released.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-  // Closes now, reporting the result.
-  bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
-
- private:
-  int fd_;
-};
 
 // Up to `size` bytes from `offset`, fewer only at the file's end; none on an
 // error.
@@ -137,8 +121,9 @@ HistoryFolder::Read HistoryFolder::read() {
     return result;
   }
   result.parsed.complete = false;
-  const Descriptor fd(::open(QFile::encodeName(filePath()).constData(),
-                             O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+  const FileDescriptor fd(
+      ::open(QFile::encodeName(filePath()).constData(),
+             O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
   struct stat st;
   if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
     return result;
@@ -158,8 +143,8 @@ HistoryFolder::Read HistoryFolder::read() {
 }
 
 bool HistoryFolder::syncFolder() const {
-  const Descriptor fd(::open(QFile::encodeName(folder_).constData(),
-                             O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  const FileDescriptor fd(::open(QFile::encodeName(folder_).constData(),
+                                 O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   return fd.get() >= 0 && fileSystem_->fsync(fd.get()) == 0;
 }
 
@@ -168,7 +153,7 @@ bool HistoryFolder::write(const std::vector<KeptEntry>& entries) {
   const QByteArray temporary =
       QFile::encodeName(folder_) + '/' + kTemporaryPrefix + randomHex();
   const QByteArray target = QFile::encodeName(filePath());
-  Descriptor fd(fileSystem_->open(
+  FileDescriptor fd(fileSystem_->open(
       temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
   if (fd.get() < 0) return false;
   bool good = ::fchmod(fd.get(), 0600) == 0;

@@ -201,3 +201,10 @@ void expectWalk(const std::string& start, const std::vector<Step>& steps) {
     EXPECT_EQ(h.state.entryMode(), step.mode);
   }
 }
+
+std::vector<std::string> historyTexts(const CalculatorScreenState& state) {
+  std::vector<std::string> out;
+  for (qsizetype i = 0; i < state.history().size(); ++i)
+    out.push_back(toStd(state.history().at(i).segments.text()));
+  return out;
+}

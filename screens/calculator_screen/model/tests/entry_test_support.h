@@ -38,6 +38,8 @@ QString expectedDisplay(const QStringList& segments, bool degreeEntry);
 
 std::vector<std::string> toStd(const QStringList& list);
 std::string toStd(const QString& text);
+// The evaluation texts the history holds, oldest first.
+std::vector<std::string> historyTexts(const CalculatorScreenState& state);
 
 // Everything a handler can change, for comparing two models.
 struct Snapshot {

@@ -25,14 +25,6 @@ std::optional<HistoryEntry> loaded(const char* keys) {
 
 using Kind = ExpressionHistory::Step::Kind;
 
-// The evaluation texts the history holds, oldest first.
-std::vector<std::string> texts(const CalculatorScreenState& state) {
-  std::vector<std::string> out;
-  for (qsizetype i = 0; i < state.history().size(); ++i)
-    out.push_back(toStd(state.history().at(i).segments.text()));
-  return out;
-}
-
 // The result kept with each entry, "-" for none.
 std::vector<std::string> results(const CalculatorScreenState& state) {
   std::vector<std::string> out;
@@ -112,7 +104,7 @@ TEST(HistoryResults, AnEarlierEqualsOfAPasteKeepsNoResult) {
   h.state.paste(QStringLiteral("1+1=*3="));
   // Only the last "=" of the paste is handed out.
   h.finish();
-  EXPECT_EQ(texts(h.state), (std::vector<std::string>{"1+1", "1+1*3"}));
+  EXPECT_EQ(historyTexts(h.state), (std::vector<std::string>{"1+1", "1+1*3"}));
   EXPECT_EQ(results(h.state), (std::vector<std::string>{"-", "4"}));
 }
 
@@ -159,7 +151,7 @@ TEST(HistoryIds, AreUniqueAndFollowTheOrderOfTheList) {
   h.state.removeHistoryEntry(3);
   h.run("C 4 =");
   h.state.loadHistory({*loaded("7")});
-  EXPECT_EQ(texts(h.state),
+  EXPECT_EQ(historyTexts(h.state),
             (std::vector<std::string>{"7", "8", "9", "1", "3", "4"}));
   for (qsizetype i = 1; i < h.state.history().size(); ++i)
     EXPECT_LT(h.state.history().at(i - 1).id, h.state.history().at(i).id);

@@ -16,14 +16,6 @@ namespace {
 
 using Kind = ExpressionHistory::Step::Kind;
 
-// The evaluation texts the history holds, oldest first.
-std::vector<std::string> texts(const CalculatorScreenState& state) {
-  std::vector<std::string> out;
-  for (qsizetype i = 0; i < state.history().size(); ++i)
-    out.push_back(toStd(state.history().at(i).segments.text()));
-  return out;
-}
-
 // A model with "1", "2", "3" and "4" evaluated, "5" being edited.
 struct FourEntries : Harness {
   FourEntries() { run("1 = C 2 = C 3 = C 4 = C 5"); }
@@ -113,7 +105,7 @@ TEST(HistoryList, ClearingReturnsEverythingAndUndoPutsItBack) {
   // Newer entries come after the ones brought back.
   h.run("C 6 =");
   h.state.restoreHistory(removed);
-  EXPECT_EQ(texts(h.state),
+  EXPECT_EQ(historyTexts(h.state),
             (std::vector<std::string>{"1", "2", "3", "4", "6"}));
   // An entry brought back twice is held once.
   h.state.restoreHistory(removed);
@@ -122,7 +114,7 @@ TEST(HistoryList, ClearingReturnsEverythingAndUndoPutsItBack) {
   auto one = h.state.removeHistoryEntry(2);
   ASSERT_TRUE(one);
   h.state.restoreHistory({*one});
-  EXPECT_EQ(texts(h.state),
+  EXPECT_EQ(historyTexts(h.state),
             (std::vector<std::string>{"1", "2", "3", "4", "6"}));
   h.run("C Up Up");
   EXPECT_EQ(h.display(), "4");
@@ -139,8 +131,9 @@ TEST(HistoryList, LoadedEntriesComeBeforeThisRunsAndKeepTheirResults) {
     kept.push_back(*entry);
   }
   h.state.loadHistory(kept);
-  EXPECT_EQ(texts(h.state), (std::vector<std::string>{"pow(2;10)", "root(8;3)",
-                                                      "1", "2", "3", "4"}));
+  EXPECT_EQ(
+      historyTexts(h.state),
+      (std::vector<std::string>{"pow(2;10)", "root(8;3)", "1", "2", "3", "4"}));
   EXPECT_EQ(toStd(h.state.history().at(0).result->text), "x");
   // The walk stays on the entry it showed, and reaches the loaded ones.
   h.run("Up Up Up Up");
