@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 
 #include "calculator_screen/model/window_keys.h"
@@ -23,6 +24,9 @@ void addHistoryItem(QMenu& menu, const std::function<void()>& open) {
   QAction* item =
       menu.addAction(QCoreApplication::translate("HistoryMenu", "&History"));
   item->setObjectName(QStringLiteral("history"));
-  item->setShortcut(kHistoryKey);
+  // The key the table gives History, shown beside the item.
+  for (const WindowKey& row : kWindowKeys)
+    if (row.action == WindowAction::History)
+      item->setShortcut(QKeySequence(row.keys.front()));
   QObject::connect(item, &QAction::triggered, &menu, [open] { open(); });
 }

@@ -4,16 +4,13 @@
 
 #pragma once
 
-#include <QKeySequence>
-
 #include <functional>
 
 class QKeyEvent;
 class QMenu;
 
-// The history window's key, Ctrl+H, in the calculator window and in the
-// history window itself.
-inline const QKeySequence kHistoryKey{QKeySequence(Qt::CTRL | Qt::Key_H)};
+// Whether `event` is the history window's key (the key table's History
+// row, Ctrl+H), in the calculator window and in the history window itself.
 bool opensHistory(const QKeyEvent& event);
 
 // Adds "History" (Ctrl+H), after a separator, to the display's and the
